@@ -1,0 +1,20 @@
+# Host build: unit tests of the platform-free core, and the fuzz target.
+add_executable(host_tests
+  tests/host/reader_test.cpp
+  tests/host/probe_test.cpp
+  tests/host/format_test.cpp
+  tests/host/corpus_test.cpp
+  tests/fuzz/parse_invariants.cpp)
+target_link_libraries(host_tests PRIVATE morvane_core gtest_main)
+target_compile_definitions(host_tests PRIVATE
+  MORVANE_CORPUS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/corpus")
+morvane_warnings(host_tests)
+gtest_discover_tests(host_tests TEST_PREFIX "${MORVANE_TEST_PREFIX}")
+
+if(MORVANE_FUZZ)
+  add_executable(parse_fuzzer tests/fuzz/parse_fuzzer.cpp tests/fuzz/parse_invariants.cpp)
+  target_compile_options(parse_fuzzer PRIVATE -fsanitize=fuzzer)
+  target_link_options(parse_fuzzer PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(parse_fuzzer PRIVATE morvane_core)
+  morvane_warnings(parse_fuzzer)
+endif()
