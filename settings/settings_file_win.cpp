@@ -132,11 +132,12 @@ DWORD readOpenFile(HANDLE file, DWORD largestBytes, unsigned char*& data,
   return ERROR_SUCCESS;
 }
 
-// One try: opened without sharing, so that nobody can change the file while it is read.
+// One try, sharing reading alone: a game that starts at this instant still reads its own file,
+// and no writer can change it while it is read.
 DWORD readFileOnce(const wchar_t* path, DWORD largestBytes, unsigned char*& data,
                    unsigned long long& size) {
-  HANDLE file =
-      CreateFileW(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return lastErrorOr(ERROR_OPEN_FAILED);
   const DWORD error = readOpenFile(file, largestBytes, data, size);
   CloseHandle(file);

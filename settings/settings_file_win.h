@@ -19,11 +19,11 @@ DWORD loadSettings();
 // it can be read now, else the error (isMissingFile for a file that is gone).
 DWORD rereadSettingsFile();
 
-// Reads the whole file, opened without sharing, into a buffer from the process heap (none for
-// an empty file). A file another program holds is tried again for a moment (held_file.h), as a
-// short hold passes. A file of more than `largestBytes` (0: no bound) is not read:
-// ERROR_FILE_TOO_LARGE, with its size in `size`. Answers ERROR_SUCCESS or the error of the step
-// that failed, with no buffer.
+// Reads the whole file into a buffer from the process heap (none for an empty file), sharing
+// reading alone: another reader gets in, a writer does not. A file another program holds is
+// tried again for a moment (held_file.h), as a short hold passes. A file of more than
+// `largestBytes` (0: no bound) is not read: ERROR_FILE_TOO_LARGE, with its size in `size`.
+// Answers ERROR_SUCCESS or the error of the step that failed, with no buffer.
 DWORD readWholeFile(const wchar_t* path, DWORD largestBytes, unsigned char*& data,
                     unsigned long long& size);
 void releaseWholeFile(unsigned char*& data);

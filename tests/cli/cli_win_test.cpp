@@ -132,6 +132,35 @@ TEST(WindowsHeldFiles, ABriefHoldIsWaitedOut) {
   }
 }
 
+// A game that has the file open to read at that instant, sharing reading, is no hold: show and
+// check read the file, and so do set and reset before they replace it (the game's handle then
+// keeps the replace out, as it would the game's own write). A writer is kept out of the read.
+TEST(WindowsHeldFiles, AReaderIsLetInAndAWriterKeptOut) {
+  WinSandbox sandbox;
+  sandbox.writeFile("quenlix.ini", "MEM:050\r\n");
+  const std::string file = sandbox.path() + "\\quenlix.ini";
+  HANDLE reader = holdFile(file, FILE_SHARE_READ);
+  ASSERT_NE(INVALID_HANDLE_VALUE, reader);
+  const RunOutcome show = sandbox.run({"show"});
+  const RunOutcome check = sandbox.run({"check"});
+  CloseHandle(reader);
+  EXPECT_EQ(0, show.exitCode) << show.err;
+  const size_t memoryLine = show.out.find("texture-memory ");
+  ASSERT_NE(std::string::npos, memoryLine) << show.out;
+  EXPECT_EQ(" 50", show.out.substr(show.out.find('\n', memoryLine) - 3, 3)) << show.out;
+  EXPECT_EQ(1, check.exitCode) << check.err;
+  EXPECT_EQ(0u, check.out.find("quenlix.ini: Save would change it:")) << check.out;
+
+  HANDLE writer = CreateFileA(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(INVALID_HANDLE_VALUE, writer);
+  const RunOutcome refused = sandbox.run({"show"});
+  CloseHandle(writer);
+  EXPECT_EQ(3, refused.exitCode);
+  EXPECT_EQ("", refused.out);
+  EXPECT_EQ("MEM:050\r\n", sandbox.readFile("quenlix.ini"));
+}
+
 // The system's text as the program prints it: one line, without the full stop.
 std::string reasonAsPrinted(DWORD error) {
   std::string text = systemText(error);

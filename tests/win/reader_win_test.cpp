@@ -11,10 +11,10 @@
 #include "settings/settings.h"
 #include "settings/settings_file_win.h"
 #include "tests/win/editor_fixture.h"
+#include "tests/win/import_patch.h"
 #include "tests/win/message_watch.h"
 #include "tests/win/test_support.h"
 #include "ui/file_messages.h"
-#include "ui/main_window.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -91,6 +91,73 @@ TEST(LoadSettings, AShortHoldIsWaitedFor) {
     EXPECT_TRUE(sameRecord(expected, settings));
     EXPECT_EQ(DWORD{ERROR_SUCCESS}, startUpReadError);
   }
+}
+
+// Another program's opens of the file made while the editor's read is under way, seen from inside
+// that read through this program's import of ReadFile: as a game that starts at that instant
+// opens its file to read it, and as a program that opens it to write.
+namespace openDuringRead {
+
+std::string path;
+DWORD readerError;
+DWORD writerError;
+decltype(&ReadFile) realReadFile;
+
+DWORD errorOfOpen(DWORD access, DWORD sharing) {
+  HANDLE file = CreateFileA(path.c_str(), access, sharing, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return GetLastError();
+  CloseHandle(file);
+  return ERROR_SUCCESS;
+}
+
+BOOL WINAPI readFile(HANDLE file, void* buffer, DWORD bytes, DWORD* got, OVERLAPPED* overlapped) {
+  readerError = errorOfOpen(GENERIC_READ, FILE_SHARE_READ);
+  writerError = errorOfOpen(GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
+  return realReadFile(file, buffer, bytes, got, overlapped);
+}
+
+}  // namespace openDuringRead
+
+// The editor reads sharing reading: a reader is let in while it reads, and a reader that has the
+// file open does not keep it out; a writer is kept out both ways, so the read stays whole.
+TEST(LoadSettings, ReadingSharesReadingAndKeepsWritersOut) {
+  ScratchDirectory scratch;
+  writeWholeFile("quenlix.ini", "MEM:064\r\nSPRACHE:1\r\n");
+  Settings expected = defaults(1);
+  expected.textureMemoryMb = 64;
+
+  openDuringRead::path = scratch.path() + "\\quenlix.ini";
+  openDuringRead::readerError = openDuringRead::writerError = ERROR_INVALID_FUNCTION;
+  {
+    const ImportPatch<decltype(&ReadFile)> watch("kernel32.dll", "ReadFile",
+                                                 openDuringRead::readFile);
+    ASSERT_TRUE(watch.patched());
+    openDuringRead::realReadFile = watch.original();
+    scrambleRecord(0);
+    EXPECT_EQ(DWORD{ERROR_SUCCESS}, loadSettings());
+  }
+  EXPECT_TRUE(sameRecord(expected, settings));
+  EXPECT_EQ(DWORD{ERROR_SUCCESS}, openDuringRead::readerError) << "a reader was refused";
+  EXPECT_EQ(DWORD{ERROR_SHARING_VIOLATION}, openDuringRead::writerError) << "a writer got in";
+
+  // A game that has the file open to read, sharing reading, is no hold: nothing is waited for.
+  HANDLE reader = holdFile("quenlix.ini", FILE_SHARE_READ);
+  ASSERT_NE(INVALID_HANDLE_VALUE, reader);
+  scrambleRecord(0);
+  const ULONGLONG start = GetTickCount64();
+  EXPECT_EQ(DWORD{ERROR_SUCCESS}, loadSettings());
+  EXPECT_LT(GetTickCount64() - start, ULONGLONG{heldFileRetryMs}) << "the reader was waited for";
+  CloseHandle(reader);
+  EXPECT_TRUE(sameRecord(expected, settings));
+
+  HANDLE writer = CreateFileA("quenlix.ini", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(INVALID_HANDLE_VALUE, writer);
+  scrambleRecord(0);
+  EXPECT_EQ(DWORD{ERROR_SHARING_VIOLATION}, loadSettings());
+  CloseHandle(writer);
+  EXPECT_TRUE(sameRecord(defaults(0), settings));
 }
 
 TEST(LoadSettings, FileIsNotHeldOpenAfterReading) {
