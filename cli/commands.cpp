@@ -36,8 +36,58 @@ int usageError(const char* format, ...) {
   return exitUsage;
 }
 
+// Every line the program writes fits a console of this width.
+constexpr int consoleColumns = 80;
+
+// The columns a UTF-8 text takes on a console: one per letter, not per byte.
+int columnsOf(const char* text, size_t length) {
+  int columns = 0;
+  for (size_t at = 0; at < length; ++at)
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) ++columns;
+  return columns;
+}
+
+// The text and a line end, broken at blanks so that no line passes the last column; a word
+// longer than a line stands on a line of its own, whole.
+void printWrapped(FILE* out, const char* text) {
+  int column = 0;
+  for (const char* word = text; *word != '\0';) {
+    size_t length = 0;
+    while (word[length] != '\0' && word[length] != ' ') ++length;
+    const int wordColumns = columnsOf(word, length);
+    if (column > 0 && column + 1 + wordColumns > consoleColumns) {
+      std::fputc('\n', out);
+      column = 0;
+    } else if (column > 0) {
+      std::fputc(' ', out);
+      ++column;
+    }
+    printTo(out, "%.*s", static_cast<int>(length), word);
+    column += wordColumns;
+    word += length;
+    while (*word == ' ') ++word;
+  }
+  std::fputc('\n', out);
+}
+
+// A message about a file on stderr: "morvane-config: FILE: STATEMENT" where that fits one line;
+// else the statement after the program's name, then the file on a line of its own, so that a
+// deep folder never runs a line past the edge. What to do, where there is something, follows.
+void printAboutFile(const char* path, const char* statement, const char* advice) {
+  char line[3 * 1024];
+  formatInto(line, sizeof line, "%s: %s: %s", programName, path, statement);
+  if (columnsOf(line, std::strlen(line)) <= consoleColumns) {
+    printTo(stderr, "%s\n", line);
+  } else {
+    formatInto(line, sizeof line, "%s: %s", programName, statement);
+    printWrapped(stderr, line);
+    printTo(stderr, "%s\n", path);
+  }
+  if (advice != nullptr) printWrapped(stderr, advice);
+}
+
 int fileError(const FileError& error) {
-  printTo(stderr, "%s: %s\n", programName, error.text);
+  printAboutFile(error.path, error.problem, error.advice);
   return exitFile;
 }
 
@@ -246,8 +296,7 @@ int runShow(Arguments arguments) {
   else
     printAligned(record);
   if (!exists) {
-    printTo(stderr, "%s: %s: no such file; these are the defaults\n", programName,
-            escapedName(path).text);
+    printAboutFile(escapedName(path).text, "no such file; these are the defaults", nullptr);
     return exitNotAsSaved;
   }
   noteRefreshWithoutDisplay(record);
@@ -360,8 +409,7 @@ int runCheck(Arguments arguments) {
   FileError error{};
   if (!readSettingsFile(path, bytes, error)) return fileError(error);
   if (!bytes.exists) {
-    printTo(stderr, "%s: %s: no such file; Save would write the defaults\n", programName,
-            escapedName(path).text);
+    printAboutFile(escapedName(path).text, "no such file; Save would write the defaults", nullptr);
     return exitNotAsSaved;
   }
   const int result = checkBytes(path, bytes);
@@ -411,7 +459,6 @@ constexpr char helpRefreshNote[] =
     "lowers a rate its display does not offer to the highest one it does.\n";
 
 constexpr int helpIndent = 6;
-constexpr int helpColumns = 80;
 
 // The allowed values after the indent, wrapped at the " | " between two where the next one
 // would pass the last column.
@@ -424,7 +471,7 @@ void printWrappedValues(const char* values) {
     const char* next = std::strstr(piece, separator);
     const int length =
         next != nullptr ? static_cast<int>(next - piece) : static_cast<int>(std::strlen(piece));
-    if (piece != values && column + separatorLength + length > helpColumns) {
+    if (piece != values && column + separatorLength + length > consoleColumns) {
       printTo(stdout, " |\n%*s", helpIndent, "");
       column = helpIndent;
     } else if (piece != values) {

@@ -29,13 +29,21 @@ OversizeReason oversizeReason(unsigned long long bytes) {
   return reason;
 }
 
+bool failWith(FileError& error, const char* path, const char* what, const char* reason,
+              const char* advice) {
+  formatInto(error.path, sizeof error.path, "%s", escapedName(path).text);
+  formatInto(error.problem, sizeof error.problem, "%s: %s", what, reason);
+  error.advice = advice;
+  return false;
+}
+
 bool failAsReadOnly(const char* path, FileError& error) {
 #ifdef _WIN32
   constexpr char advice[] = "untick Read-only in its Properties";
 #else
   constexpr char advice[] = "make it writable with chmod u+w";
 #endif
-  formatInto(error.text, sizeof error.text, "%s: read-only file; %s", escapedName(path).text,
-             advice);
+  failWith(error, path, "read-only file", advice);
+  formatInto(error.problem, sizeof error.problem, "read-only file; %s", advice);
   return false;
 }

@@ -4,11 +4,19 @@
 #include <cstddef>
 #include <cstdint>
 
-// Why a file could not be read or replaced, as one line for stderr without its line end:
-// the file, the step that failed and the system's reason.
+// Why a file could not be read or replaced: the file as messages name it, the problem (the step
+// that failed and the reason, "cannot read it: another program has it open") and, where the user
+// can do something, what to do as a sentence of its own (null otherwise). The command line lays
+// them out for the console.
 struct FileError {
-  char text[1024];
+  char path[1024];
+  char problem[1024];
+  const char* advice;
 };
+
+// Fills the error for the file at `path` with "<what>: <reason>" and the advice. Answers false.
+bool failWith(FileError& error, const char* path, const char* what, const char* reason,
+              const char* advice = nullptr);
 
 // A file's bytes in a buffer of its own; no buffer and `exists` false when there is no file.
 struct FileBytes {
@@ -27,8 +35,8 @@ struct OversizeReason {
 };
 OversizeReason oversizeReason(unsigned long long bytes);
 
-// Fills the error for a file that is refused because it is read-only: its name and, on the same
-// line, how to make it writable on this platform. Answers false.
+// Fills the error for a file that is refused because it is read-only: that, and in the same
+// problem how to make it writable on this platform. Answers false.
 bool failAsReadOnly(const char* path, FileError& error);
 
 // Reads the whole file. A missing file is no error: it reads as absent. False, with the reason,

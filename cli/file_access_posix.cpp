@@ -30,10 +30,8 @@ constexpr char temporaryName[] = ".morvane-config.tmp";
 constexpr long lockPollMs = 20;
 constexpr long lockWaitMs = 3000;
 
-// Fills the error as "<path>: <what>: <reason>" and answers false.
 bool fail(FileError& error, const char* path, const char* what, const char* reason) {
-  formatInto(error.text, sizeof error.text, "%s: %s: %s", escapedName(path).text, what, reason);
-  return false;
+  return failWith(error, path, what, reason);
 }
 
 bool fail(FileError& error, const char* path, const char* what, int reason) {

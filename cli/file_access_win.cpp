@@ -4,20 +4,31 @@
 #include "cli/file_access.h"
 #include "cli/print.h"
 #include "cli/wide_path_win.h"
-#include "cli/escaped_name.h"
 #include "settings/settings_file_win.h"
 #include "settings/system_error_win.h"
 
 namespace {
 
-// Fills the error as "<path>: <what>: <the system's text>", in UTF-8 like all the program's
-// output, and answers false. A one-line message ends without the system's full stop.
-bool fail(FileError& error, const char* path, const char* what, const char* reason) {
-  formatInto(error.text, sizeof error.text, "%s: %s: %s", escapedName(path).text, what, reason);
-  return false;
-}
+// The causes users meet, in the program's own short words, and what to do where the user can do
+// something: what a user reads does not hang on the system's wording or length. A read-only file
+// has a message of its own (failAsReadOnly).
+struct CauseText {
+  FileCause cause;
+  const char* reason;
+  const char* advice;
+};
 
-bool fail(FileError& error, const char* path, const char* what, DWORD code) {
+constexpr CauseText causeTexts[] = {
+    {FileCause::heldByAnotherProgram, "another program has it open",
+     "Close the program that has it open, the game for instance, then run again."},
+    {FileCause::accessRefused,        "access to it is refused",     nullptr     },
+    {FileCause::folderMissing,        "its folder does not exist",   nullptr     },
+    {FileCause::diskFull,             "the disk is full",            nullptr     },
+};
+
+// Any other cause in the system's words, in UTF-8 like all the program's output; a one-line
+// message ends without the system's full stop.
+bool failInSystemWords(FileError& error, const char* path, const char* what, DWORD code) {
   wchar_t wideReason[256] = {};
   DWORD length = systemErrorText(code, wideReason, 256);
   if (length > 0 && wideReason[length - 1] == L'.') wideReason[--length] = L'\0';
@@ -25,7 +36,15 @@ bool fail(FileError& error, const char* path, const char* what, DWORD code) {
   if (length == 0 ||
       WideCharToMultiByte(CP_UTF8, 0, wideReason, -1, reason, sizeof reason, nullptr, nullptr) == 0)
     formatInto(reason, sizeof reason, "error %lu", static_cast<unsigned long>(code));
-  return fail(error, path, what, reason);
+  return failWith(error, path, what, reason);
+}
+
+bool fail(FileError& error, const char* path, const char* what, DWORD code) {
+  const FileCause cause = fileCauseOf(code);
+  if (cause == FileCause::readOnly) return failAsReadOnly(path, error);
+  for (const CauseText& text : causeTexts)
+    if (text.cause == cause) return failWith(error, path, what, text.reason, text.advice);
+  return failInSystemWords(error, path, what, code);
 }
 
 }  // namespace
@@ -38,7 +57,7 @@ bool readSettingsFile(const char* path, FileBytes& bytes, FileError& error) {
   unsigned long long size = 0;
   const DWORD code = readWholeFile(wide, largestSettingsFileBytes, data, size);
   if (code == ERROR_FILE_TOO_LARGE)
-    return fail(error, path, "cannot read it", oversizeReason(size).text);
+    return failWith(error, path, "cannot read it", oversizeReason(size).text);
   if (code != ERROR_SUCCESS)
     return isMissingFile(code) || fail(error, path, "cannot read it", code);
   bytes = FileBytes{data, static_cast<size_t>(size), true};
@@ -55,6 +74,5 @@ bool replaceSettingsFile(const char* path, const char* text, FileError& error) {
   if (!widePath(path, wide)) return fail(error, path, "cannot replace it", GetLastError());
   wchar_t target[MAX_PATH] = {};
   const DWORD code = replaceThroughLinks(wide, text, target);
-  if (code == ERROR_FILE_READ_ONLY) return failAsReadOnly(path, error);
   return code == ERROR_SUCCESS || fail(error, path, "cannot replace it", code);
 }

@@ -3,7 +3,6 @@
 
 #include "cli/file_access.h"
 #include "cli/print.h"
-#include "cli/escaped_name.h"
 #include "cli/wide_path_win.h"
 #include "settings/settings_file_win.h"
 
@@ -24,9 +23,7 @@ unsigned long long foldedPathHash(const wchar_t* path) {
 }
 
 bool fail(FileError& error, const char* path, const char* reason) {
-  formatInto(error.text, sizeof error.text, "%s: cannot write it: %s", escapedName(path).text,
-             reason);
-  return false;
+  return failWith(error, path, "cannot write it", reason);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The system's text for an error, as FormatMessage gives it.
+// The system's text for an error, as FormatMessage gives it, and the causes told apart.
 #include "settings/system_error_win.h"
 
 DWORD systemErrorText(DWORD error, wchar_t* text, DWORD capacity) {
@@ -8,4 +8,23 @@ DWORD systemErrorText(DWORD error, wchar_t* text, DWORD capacity) {
   while (length > 0 && (text[length - 1] == L'\r' || text[length - 1] == L'\n'))
     text[--length] = L'\0';
   return length;
+}
+
+FileCause fileCauseOf(DWORD error) {
+  switch (error) {
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return FileCause::heldByAnotherProgram;
+    case ERROR_ACCESS_DENIED:
+      return FileCause::accessRefused;
+    case ERROR_FILE_READ_ONLY:
+      return FileCause::readOnly;
+    case ERROR_PATH_NOT_FOUND:
+      return FileCause::folderMissing;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return FileCause::diskFull;
+    default:
+      return FileCause::other;
+  }
 }

@@ -6,6 +6,7 @@
 #include "ui/controls.h"
 #include "ui/exchange.h"
 #include "ui/file_messages.h"
+#include "ui/window_procedure.h"
 
 namespace {
 
@@ -19,13 +20,31 @@ DWORD withWaitCursor(Step step) {
   return error;
 }
 
+// No to the question: the file keeps its bytes and the window shows its settings now that it
+// can be read: values, language and display order as a start with the file would show them (a
+// start's language is German until the file names another). The next Save writes them unasked.
+// Should the file have become unreadable again since, the window stays as it was.
+void showTheFilesSettings() {
+  const Settings shown = settings;
+  settings.language = 0;
+  if (withWaitCursor(loadSettings) != ERROR_SUCCESS) {
+    settings = shown;
+    return;
+  }
+  rebuildFromRecord();
+}
+
 // The file could not be read at start-up, so the window does not show what it stores. Read
-// again now: still unreadable, Save fails as any failed Save does; gone, nothing stored can be
-// lost; readable, the user decides.
+// again now: still unreadable, Save fails as any failed Save does and asks at a later one; gone,
+// nothing stored can be lost; readable, the user decides.
 bool mayReplaceUnreadFile() {
   const DWORD error = withWaitCursor(rereadSettingsFile);
   if (isMissingFile(error)) return true;
-  if (error == ERROR_SUCCESS) return askToReplaceUnreadFile();
+  if (error == ERROR_SUCCESS) {
+    if (askToReplaceUnreadFile()) return true;
+    showTheFilesSettings();
+    return false;
+  }
   wchar_t path[MAX_PATH];
   settingsFilePath(path);
   showSaveFailure(path, error);

@@ -17,5 +17,6 @@ DWORD writeSettingsFile();
 
 // Save: writeSettingsFile, and when it fails a message owned by the main window that names the
 // file and the reason. A file that was there but could not be read at start-up is read again
-// first and replaced only when the user says so (askToReplaceUnreadFile).
+// first and replaced only when the user says so (askToReplaceUnreadFile); at No the window takes
+// the file's settings, and the next Save writes them without asking.
 void saveSettings();

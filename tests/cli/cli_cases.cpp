@@ -688,6 +688,24 @@ void runCliCase(const CliCase& c, Sandbox& sandbox) {
     }
 }
 
+std::string readAsOneLine(const std::string& text) {
+  std::string joined;
+  for (const std::string& line : linesOf(text)) {
+    std::string withoutEnd = line;
+    if (!withoutEnd.empty() && withoutEnd.back() == '\r') withoutEnd.pop_back();
+    joined += (joined.empty() ? "" : " ") + withoutEnd;
+  }
+  return joined;
+}
+
+std::string lineBeyondTheEdge(const std::string& text) {
+  for (std::string line : linesOf(text)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (columnsOf(line) > kConsoleColumns) return line;
+  }
+  return "";
+}
+
 std::string cliCaseName(const testing::TestParamInfo<CliCase>& testCase) {
   std::string out;
   for (char c : testCase.param.name) out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

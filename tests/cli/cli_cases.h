@@ -93,3 +93,9 @@ void runCliCase(const CliCase& c, Sandbox& sandbox);
 
 // The case's name as GoogleTest takes it.
 std::string cliCaseName(const testing::TestParamInfo<CliCase>& testCase);
+
+// A message as a person reads it: its lines joined by blanks, so that a statement broken at a
+// blank, or a file moved to a line of its own, is still found whole.
+std::string readAsOneLine(const std::string& text);
+// The first line of the text that a console of 80 columns cannot show whole; "" when all fit.
+std::string lineBeyondTheEdge(const std::string& text);

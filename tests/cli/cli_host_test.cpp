@@ -162,8 +162,8 @@ void expectRefused(PosixSandbox& sandbox, const std::string& directory,
   const std::string listingBefore = sandbox.listing(directory);
   const RunOutcome outcome = sandbox.run(arguments);
   EXPECT_EQ(3, outcome.exitCode);
-  EXPECT_NE(std::string::npos, outcome.err.find(problem)) << outcome.err;
-  EXPECT_EQ(1, std::count(outcome.err.begin(), outcome.err.end(), '\n')) << outcome.err;
+  EXPECT_NE(std::string::npos, readAsOneLine(outcome.err).find(problem)) << outcome.err;
+  EXPECT_EQ("", lineBeyondTheEdge(outcome.err)) << outcome.err;
   EXPECT_EQ(before, sandbox.readFile(directory + "/quenlix.ini"));
   EXPECT_EQ(listingBefore, sandbox.listing(directory)) << "no temporary file may be left";
 }
@@ -175,7 +175,7 @@ TEST(FileRefusals, ReadOnlyFile) {
   sandbox.makeDirectory("d");
   sandbox.writeFile("d/quenlix.ini", kHandWritten);
   chmod(sandbox.pathOf("d/quenlix.ini").c_str(), 0444);
-  const std::string named = "d/quenlix.ini: read-only file; make it writable with chmod u+w\n";
+  const std::string named = "d/quenlix.ini: read-only file; make it writable with chmod u+w";
   expectRefused(sandbox, "d", {"set", "--file", "d/quenlix.ini", "fsaa=4x"}, named);
   expectRefused(sandbox, "d", {"reset", "d/quenlix.ini"}, named);
   EXPECT_EQ(regularFile(0444), modeOf(sandbox.pathOf("d/quenlix.ini")));
@@ -201,8 +201,8 @@ TEST(FileRefusals, ReadOnlyDirectory) {
   if (!makeUnwritable(sandbox.pathOf("d"), true))
     GTEST_SKIP() << "this file system cannot make a directory unwritable: " << std::strerror(errno);
   expectRefused(sandbox, "d", {"set", "--file", "d/quenlix.ini", "fsaa=4x", "windowed=on"},
-                "d/quenlix.ini: ");
-  expectRefused(sandbox, "d", {"reset", "d/quenlix.ini"}, "d/quenlix.ini: ");
+                "d/quenlix.ini");
+  expectRefused(sandbox, "d", {"reset", "d/quenlix.ini"}, "d/quenlix.ini");
   makeUnwritable(sandbox.pathOf("d"), false);
 }
 
@@ -291,7 +291,7 @@ TEST(FileRefusals, AnythingButARegularFile) {
     for (const std::vector<std::string>& arguments : everyCommandOn(name)) {
       const RunOutcome outcome = sandbox.run(arguments);
       EXPECT_EQ(3, outcome.exitCode) << arguments[0] << " " << name;
-      EXPECT_NE(std::string::npos, outcome.err.find(name + ": ")) << outcome.err;
+      EXPECT_NE(std::string::npos, outcome.err.find(name)) << outcome.err;
       EXPECT_NE(std::string::npos, outcome.err.find(kind)) << outcome.err;
     }
   }
@@ -382,8 +382,9 @@ TEST(Links, RootDoesNotWriteThroughAnotherUsersLink) {
   for (const auto& [arguments, link] : refused) {
     const RunOutcome outcome = sandbox.run(arguments);
     EXPECT_EQ(3, outcome.exitCode) << arguments[0];
-    EXPECT_NE(std::string::npos, outcome.err.find(link + " belongs to another user"))
+    EXPECT_NE(std::string::npos, readAsOneLine(outcome.err).find(link + " belongs to another user"))
         << outcome.err;
+    EXPECT_EQ("", lineBeyondTheEdge(outcome.err)) << outcome.err;
   }
   EXPECT_EQ(kHandWritten, sandbox.readFile("victim/passwd"));
   EXPECT_EQ("passwd\n", sandbox.listing("victim"));

@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "settings/settings.h"
@@ -70,8 +72,9 @@ TEST_P(CommandsInAForeignFolder, AFailureNamesThePathInUtf8) {
   const ConsoleOutcome set = run({"set", "--file", file, "texture-mass=on"}, "C:\\");
   SetFileAttributesW(wideOf(file).c_str(), FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(3u, set.exitCode);
-  EXPECT_EQ("morvane-config: " + file + ": read-only file; untick Read-only in its Properties\r\n",
-            set.err);
+  EXPECT_EQ(
+      "morvane-config: read-only file; untick Read-only in its Properties\r\n" + file + "\r\n",
+      set.err);
   EXPECT_EQ("MEM:050\r\n", readWholeFile(file));
 }
 
@@ -161,13 +164,6 @@ TEST(WindowsHeldFiles, AReaderIsLetInAndAWriterKeptOut) {
   EXPECT_EQ("MEM:050\r\n", sandbox.readFile("quenlix.ini"));
 }
 
-// The system's text as the program prints it: one line, without the full stop.
-std::string reasonAsPrinted(DWORD error) {
-  std::string text = systemText(error);
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  return text;
-}
-
 // A game's hold lasts: the program gives up with the file's name and the reason, and the file
 // keeps its bytes. The wait has an end: one second, and five more than a run of the program
 // without a hold takes leave room for a loaded machine.
@@ -184,24 +180,159 @@ TEST(WindowsHeldFiles, AHoldThatLastsFailsWithTheFileAndTheReason) {
   const ULONGLONG heldRunMs = GetTickCount64() - start;
   CloseHandle(held);
   EXPECT_EQ(3, outcome.exitCode);
-  EXPECT_EQ("morvane-config: quenlix.ini: cannot read it: " +
-                reasonAsPrinted(ERROR_SHARING_VIOLATION) + "\n",
-            outcome.err);
+  EXPECT_EQ(
+      "morvane-config: quenlix.ini: cannot read it: another program has it open\n"
+      "Close the program that has it open, the game for instance, then run again.\n",
+      outcome.err);
   EXPECT_LT(heldRunMs, freeRunMs + 5000);
   EXPECT_EQ("MEM:050\r\n", sandbox.readFile("quenlix.ini"));
   EXPECT_EQ("quenlix.ini\n", sandbox.listing()) << "no temporary file may be left";
 }
 
+// A game's folder deep down a drive: with the file's name, its path takes 70 or 71 columns (76
+// with a missing folder on the way), as a console line holds it alone but not beside a message.
+// Made in a sandbox.
+class DeepFolder {
+ public:
+  DeepFolder() {
+    path_ = sandbox_.path() + "\\Spiele";
+    CreateDirectoryA(path_.c_str(), nullptr);
+    while (file().size() < 70) {
+      path_ += "\\x";
+      CreateDirectoryA(path_.c_str(), nullptr);
+    }
+  }
+  WinSandbox& sandbox() { return sandbox_; }
+  const std::string& path() const { return path_; }
+  std::string file() const { return path_ + "\\quenlix.ini"; }
+
+ private:
+  WinSandbox sandbox_;
+  std::string path_;
+};
+
+enum class Trouble { held, readOnly, folderMissing };
+
+// A cause a user meets, in a deep folder: the message line says what and why in the program's
+// own words, the file stands on a line of its own, whole, and what to do follows.
+struct DeepCase {
+  const char* name;
+  Trouble trouble;
+  std::vector<std::string> arguments;  // the file's path follows
+  std::string problem;
+  std::string advice;  // "" for none
+};
+
+const DeepCase kDeepCases[] = {
+    {"HeldAtShow",
+     Trouble::held,
+     {"show"},
+     "cannot read it: another program has it open",        "Close the program that has it open, the game for instance, then run again.\n"},
+    {"HeldAtSet",
+     Trouble::held,
+     {"set", "fsaa=4x", "--file"},
+     "cannot read it: another program has it open",        "Close the program that has it open, the game for instance, then run again.\n"},
+    {"ReadOnlyAtReset",
+     Trouble::readOnly,
+     {"reset"},
+     "read-only file; untick Read-only in its Properties", ""                                                                            },
+    {"FolderMissingAtSet",
+     Trouble::folderMissing,
+     {"set", "fsaa=4x", "--file"},
+     "cannot read it: its folder does not exist",          ""                                                                            },
+    {"FolderMissingAtCheck",
+     Trouble::folderMissing,
+     {"check"},
+     "cannot read it: its folder does not exist",          ""                                                                            },
+};
+
+void PrintTo(const DeepCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class MessagesInADeepFolder : public testing::TestWithParam<DeepCase> {};
+
+TEST_P(MessagesInADeepFolder, FitEightyColumnsWithThePathWhole) {
+  const DeepCase& c = GetParam();
+  DeepFolder deep;
+  std::string file = deep.file();
+  if (c.trouble == Trouble::folderMissing) file = deep.path() + "\\gone\\quenlix.ini";
+  if (c.trouble != Trouble::folderMissing) writeWholeFile(file, "MEM:050\r\n");
+  if (c.trouble == Trouble::readOnly) {
+    ASSERT_TRUE(SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_READONLY));
+  }
+  HANDLE held = c.trouble == Trouble::held ? holdFile(file) : INVALID_HANDLE_VALUE;
+  std::vector<std::string> arguments = c.arguments;
+  arguments.push_back(file);
+  const RunOutcome outcome = deep.sandbox().run(arguments);
+  if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+  SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+
+  EXPECT_EQ(3, outcome.exitCode);
+  EXPECT_EQ("morvane-config: " + c.problem + "\n" + file + "\n" + c.advice, outcome.err);
+  EXPECT_EQ("", lineBeyondTheEdge(outcome.err)) << outcome.err;
+  if (c.trouble != Trouble::folderMissing) {
+    EXPECT_EQ("MEM:050\r\n", readWholeFile(file));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, MessagesInADeepFolder, testing::ValuesIn(kDeepCases),
+                         [](const testing::TestParamInfo<DeepCase>& c) { return c.param.name; });
+
+// A path longer than the console is wide stands whole on its line and is not broken; the others
+// still fit. A path that fits beside the message stays on its line.
+TEST(LongPaths, APathLongerThanALineIsNotBroken) {
+  DeepFolder deep;
+  std::string folder = deep.path();
+  while (folder.size() < 100) {
+    folder += "\\Unterordner";
+    CreateDirectoryA(folder.c_str(), nullptr);
+  }
+  const std::string file = folder + "\\quenlix.ini";
+  const RunOutcome show = deep.sandbox().run({"show", file});
+  EXPECT_EQ(1, show.exitCode);
+  EXPECT_EQ("morvane-config: no such file; these are the defaults\n" + file + "\n", show.err);
+
+  const RunOutcome beside = deep.sandbox().run({"show", "short.ini"});
+  EXPECT_EQ("morvane-config: short.ini: no such file; these are the defaults\n", beside.err);
+}
+
+// The causes that take a file system of their own, from the test script: a directory not even
+// root may write to, and (as root) a full disk. Each is told in the program's own words.
+TEST(WindowsFileRefusals, AFullDiskAndARefusedDirectoryAreToldInOwnWords) {
+  const std::pair<const char*, std::string> places[] = {
+      {"MORVANE_READONLY_DIR", "cannot replace it: access to it is refused"},
+      {"MORVANE_FULL_DIR",     "cannot replace it: the disk is full"       },
+  };
+  for (const auto& [variable, problem] : places) {
+    SCOPED_TRACE(variable);
+    char directory[MAX_PATH] = {};
+    if (GetEnvironmentVariableA(variable, directory, MAX_PATH) == 0) continue;
+    const std::string file = std::string(directory) + "\\quenlix.ini";
+    const std::string before = readWholeFile(file);
+    WinSandbox sandbox;
+    const RunOutcome outcome = sandbox.run({"set", "--file", file, "fsaa=4x"});
+    EXPECT_EQ(3, outcome.exitCode);
+    EXPECT_NE(std::string::npos, readAsOneLine(outcome.err).find(problem)) << outcome.err;
+    EXPECT_EQ("", lineBeyondTheEdge(outcome.err)) << outcome.err;
+    EXPECT_EQ(before, readWholeFile(file));
+  }
+}
+
 // Every character cell of a console's screen, row after row, as UTF-8.
-std::string consoleText(HANDLE screen) {
+std::wstring consoleCells(HANDLE screen) {
   CONSOLE_SCREEN_BUFFER_INFO info{};
-  if (!GetConsoleScreenBufferInfo(screen, &info)) return "<no console>";
+  if (!GetConsoleScreenBufferInfo(screen, &info)) return L"<no console>";
   const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
   std::wstring text(cells, L' ');
   DWORD read = 0;
   ReadConsoleOutputCharacterW(screen, &text[0], cells, COORD{0, 0}, &read);
   text.resize(read);
-  return utf8Of(text);
+  return text;
+}
+
+std::string consoleText(HANDLE screen) {
+  return utf8Of(consoleCells(screen));
 }
 
 // A console of this test's own, shared with the program and read back once it has ended.
@@ -228,6 +359,15 @@ class OwnConsole {
   HANDLE screen_ = INVALID_HANDLE_VALUE;
 };
 
+std::vector<std::string> consoleRows(HANDLE screen);
+
+// The system's text as the program prints it: one line, without the full stop.
+std::string reasonAsPrinted(DWORD error) {
+  std::string text = systemText(error);
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text;
+}
+
 // A console shows bytes in its own code page; the program writes UTF-16 there, so a path in
 // any script shows as typed, in the output and in an error.
 TEST(ConsoleOutput, APathBeyondTheCodePageShowsAsTyped) {
@@ -245,11 +385,14 @@ TEST(ConsoleOutput, APathBeyondTheCodePageShowsAsTyped) {
       runInConsole(configProgram(), {"show", folder.path()}, "C:\\", console.screen());
   EXPECT_EQ(3u, show.exitCode);
 
-  const std::string shown = console.shown();
-  EXPECT_NE(std::string::npos, shown.find(file + ": no such file; Save would write the defaults"))
-      << shown;
-  EXPECT_NE(std::string::npos, shown.find("morvane-config: " + folder.path() + ": cannot read it"))
-      << shown;
+  // Neither path fits beside its message: each stands on a row of its own, under it.
+  const std::vector<std::string> rows = consoleRows(console.screen());
+  const std::vector<std::string> expected = {
+      "morvane-config: no such file; Save would write the defaults", file,
+      "morvane-config: cannot read it: " + reasonAsPrinted(ERROR_DIRECTORY), folder.path()};
+  ASSERT_GE(rows.size(), expected.size()) << console.shown();
+  EXPECT_EQ(expected, std::vector<std::string>(rows.end() - expected.size(), rows.end()))
+      << console.shown();
 }
 
 size_t consoleWidth(HANDLE screen) {
@@ -258,14 +401,15 @@ size_t consoleWidth(HANDLE screen) {
 }
 
 // The screen's rows from the top to the last one with text, each without its trailing blanks.
+// Rows are cut from the cells, not from their UTF-8, where a letter may take more than a byte.
 std::vector<std::string> consoleRows(HANDLE screen) {
-  const std::string text = consoleText(screen);
+  const std::wstring cells = consoleCells(screen);
   const size_t width = consoleWidth(screen);
   std::vector<std::string> rows;
-  for (size_t at = 0; width > 0 && at < text.size(); at += width) {
-    std::string row = text.substr(at, width);
-    row.erase(row.find_last_not_of(' ') + 1);
-    rows.push_back(row);
+  for (size_t at = 0; width > 0 && at < cells.size(); at += width) {
+    std::wstring row = cells.substr(at, width);
+    row.erase(row.find_last_not_of(L' ') + 1);
+    rows.push_back(utf8Of(row));
   }
   while (!rows.empty() && rows.back().empty()) rows.pop_back();
   return rows;

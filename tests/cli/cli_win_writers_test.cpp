@@ -25,7 +25,7 @@ TEST(WindowsWriters, ALockHeldTooLongIsAFailure) {
   WriteLock lock{};
   FileError error{};
   ASSERT_TRUE(lockForWriting(upperCased(sandbox.path() + "\\quenlix.ini").c_str(), lock, error))
-      << error.text;
+      << error.problem;
   const DWORD start = GetTickCount();
   const RunOutcome held = sandbox.run({"set", "windowed=on"});
   const DWORD waitedMs = GetTickCount() - start;

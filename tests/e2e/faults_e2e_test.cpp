@@ -61,10 +61,21 @@ void pressReturnOn(HWND message) {
   ASSERT_TRUE(waitUntil([&] { return !IsWindow(message); })) << "the message stays";
 }
 
+// The editor's message box once it is shown, whatever it says; null when none comes.
+HWND findProcessWindowSoon(HWND window) {
+  HWND message = nullptr;
+  waitUntil([&] {
+    message = findProcessWindow(window, "#32770");
+    return message != nullptr && IsWindowVisible(message);
+  });
+  return message;
+}
+
 // A game holds the file, English by its language line, while the editor starts: the editor says
 // so over its window in both languages, with what to do, and shows the defaults in German. The
-// game lets go, the user changes one option and saves: Save asks first, a Return (No) keeps
-// every stored byte, and only Yes writes what the window shows.
+// game lets go, the user changes one option and saves: Save asks first, in both languages; a
+// Return (No) keeps every stored byte and brings the file's settings into the window, and the
+// next Save writes them without asking.
 TEST_F(EditorTest, FileHeldAtStartUpIsToldAndSaveAsksBeforeReplacingIt) {
   const std::string stored = kPreparedSettings + "SPRACHE:1\r\n";
   writeWholeFile(settingsFile(), stored);
@@ -75,12 +86,13 @@ TEST_F(EditorTest, FileHeldAtStartUpIsToldAndSaveAsksBeforeReplacingIt) {
   const std::string warningCaption = "Ein Fehler trat auf. / An error occurred.";
   const std::string warningText =
       "Die Einstellungen konnten nicht gelesen werden.\r\nThe settings could not be read.\r\n\r\n" +
-      settingsFile() + "\r\n" + systemText(ERROR_SHARING_VIOLATION) +
-      "\r\n\r\nAngezeigt werden die Voreinstellungen. Beenden Sie das Programm, das die Datei "
-      "offen h\u00e4lt, und starten Sie dann den Editor erneut. Speichern fragt, bevor es die "
-      "Datei "
-      "ersetzt.\r\n\r\nThe defaults are shown. Close the program that has the file open, then "
-      "start the editor again. Save asks before it replaces the file.";
+      settingsFile() +
+      "\r\n\r\nEin anderes Programm hat die Datei ge\u00f6ffnet. Angezeigt werden die "
+      "Voreinstellungen. Beenden Sie das Programm, das die Datei offen h\u00e4lt, zum Beispiel das "
+      "Spiel, und starten Sie dann den Editor erneut. Speichern fragt, bevor es die Datei "
+      "ersetzt.\r\n\r\nAnother program has the file open. The defaults are shown. Close the "
+      "program that has the file open, the game for instance, then start the editor again. Save "
+      "asks before it replaces the file.";
   const HWND warning = waitForMessage(window_, warningCaption, warningText);
   ASSERT_NE(nullptr, warning) << "the unreadable file was taken for a missing one";
   EXPECT_EQ(warningCaption, windowText(warning));
@@ -99,23 +111,53 @@ TEST_F(EditorTest, FileHeldAtStartUpIsToldAndSaveAsksBeforeReplacingIt) {
 
   hold.release();
   ASSERT_NO_FATAL_FAILURE(clickCheck(kCentredCheck, BST_CHECKED));
-  const std::string questionCaption = "Einstellungen ersetzen?";
-  const std::string questionText =
-      "Die Datei konnte beim Start nicht gelesen werden:\r\n\r\n" + settingsFile() +
-      "\r\n\r\nSollen die darin gespeicherten Einstellungen durch die im Fenster ersetzt werden?";
   clickButton(kSaveButton);
-  const HWND question = waitForMessage(window_, questionCaption, questionText);
+  const HWND question =
+      waitForMessage(window_, kReplaceQuestionCaption, replaceQuestionText(settingsFile()));
   ASSERT_NE(nullptr, question) << "Save replaced the unread file without asking";
-  EXPECT_EQ(questionText, staticText(question));
+  EXPECT_EQ(replaceQuestionText(settingsFile()), staticText(question));
   EXPECT_EQ(window_, GetWindow(question, GW_OWNER));
   ASSERT_NO_FATAL_FAILURE(pressReturnOn(question));
   EXPECT_EQ(stored, readWholeFile(settingsFile())) << "No must keep every stored byte";
   EXPECT_EQ("quenlix.ini\n", directoryListing(directory_.path()));
 
+  // The window now shows the file's settings, in its language, as a start with it would.
+  EXPECT_TRUE(waitUntil([&] { return windowText(window_) == kEnglishTitle; }));
+  EXPECT_EQ(BST_UNCHECKED, checkState(control(kCentredCheck))) << "the file's, not the window's";
+  EXPECT_EQ(kPreparedShown.at("FPS:"), selectedIndex(control(kCornerCombo)));
+  EXPECT_EQ(kPreparedShown.at("MEM:"), selectedIndex(control(kMemoryCombo)));
+  EXPECT_EQ(kPreparedShown.at("FSAA:"), selectedIndex(control(kFsaaCombo)));
+  EXPECT_EQ(kPreparedShown.at("WINDOWED:"), checkState(control(kWindowedCheck)));
+
+  // The next Save writes them, canonical, without a question.
+  const std::string fileSettings = preparedAsSaved({
+      {"SPRACHE:", "1"}
+  });
+  EXPECT_EQ(fileSettings, saveAndRead());
+  EXPECT_EQ(nullptr, findProcessWindow(window_, "#32770")) << "the next Save asked again";
+
+  ASSERT_NO_FATAL_FAILURE(clickFace());
+  pressChord({kAltKey, kF4Key});
+  expectEndedWithoutWriting(fileSettings);
+}
+
+// Yes to the same question writes what the window shows.
+TEST_F(EditorTest, FileHeldAtStartUpYesReplacesItWithTheWindowsSettings) {
+  writeWholeFile(settingsFile(), kPreparedSettings + "SPRACHE:1\r\n");
+  FileHold hold(settingsFile());
+  ASSERT_TRUE(hold.held());
+  ASSERT_NO_FATAL_FAILURE(startHere());
+  const HWND warning = findProcessWindowSoon(window_);
+  ASSERT_NE(nullptr, warning) << "the unreadable file was taken for a missing one";
+  ASSERT_NO_FATAL_FAILURE(pressReturnOn(warning));
+  hold.release();
+
+  ASSERT_NO_FATAL_FAILURE(clickCheck(kCentredCheck, BST_CHECKED));
   clickButton(kSaveButton);
-  const HWND askedAgain = waitForMessage(window_, questionCaption, questionText);
-  ASSERT_NE(nullptr, askedAgain) << "after No, the next Save did not ask";
-  const HWND yes = GetDlgItem(askedAgain, IDYES);
+  const HWND question =
+      waitForMessage(window_, kReplaceQuestionCaption, replaceQuestionText(settingsFile()));
+  ASSERT_NE(nullptr, question) << "Save replaced the unread file without asking";
+  const HWND yes = GetDlgItem(question, IDYES);
   ASSERT_NE(nullptr, yes);
   clickControl(yes);
   const std::string windowSettings = canonicalSettingsFile({
@@ -123,7 +165,7 @@ TEST_F(EditorTest, FileHeldAtStartUpIsToldAndSaveAsksBeforeReplacingIt) {
   });
   EXPECT_TRUE(waitUntil([&] { return readWholeFile(settingsFile()) == windowSettings; }))
       << readWholeFile(settingsFile());
-  EXPECT_TRUE(waitUntil([&] { return !IsWindow(askedAgain); }));
+  EXPECT_TRUE(waitUntil([&] { return !IsWindow(question); }));
   EXPECT_EQ(nullptr, findProcessWindow(window_, "#32770")) << "a box after Yes";
 
   ASSERT_NO_FATAL_FAILURE(clickFace());
@@ -153,7 +195,10 @@ TEST_F(EditorTest, SaveWhileTheFileIsHeldFailsVisiblyAndLaterSucceeds) {
   clickButton(kSaveButton);
 
   const std::string expectedText = "Die Einstellungen konnten nicht gespeichert werden.\r\n\r\n" +
-                                   settingsFile() + "\r\n" + systemText(ERROR_SHARING_VIOLATION);
+                                   settingsFile() +
+                                   "\r\nEin anderes Programm hat die Datei ge\u00f6ffnet.\r\n\r\n"
+                                   "Beenden Sie das Programm, das die Datei offen h\u00e4lt, zum "
+                                   "Beispiel das Spiel, und speichern Sie dann erneut.";
   const HWND message = waitForMessage(window_, "Ein Fehler trat auf.", expectedText);
   ASSERT_NE(nullptr, message) << "Save failed without a word";
   EXPECT_EQ("Ein Fehler trat auf.", windowText(message));

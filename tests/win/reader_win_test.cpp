@@ -196,28 +196,36 @@ enum class FileState { missing, heldOpen, directory };
 // What the message says to do, German and English: close the program that holds the file, or
 // put right whatever else keeps it from being read.
 constexpr const char* kCloseTheHolder[2] = {
-    "Beenden Sie das Programm, das die Datei offen h\u00e4lt, und starten Sie dann den Editor "
-    "erneut.",
-    "Close the program that has the file open, then start the editor again."};
+    "Beenden Sie das Programm, das die Datei offen h\u00e4lt, zum Beispiel das Spiel, und starten "
+    "Sie dann den Editor erneut.",
+    "Close the program that has the file open, the game for instance, then start the editor "
+    "again."};
 constexpr const char* kOnceReadable[2] = {
     "Starten Sie den Editor erneut, sobald die Datei lesbar ist.",
     "Start the editor again once the file can be read."};
+// Why, in the editor's own words, German and English, each in front of its language's part.
+constexpr const char* kHeldReason[2] = {"Ein anderes Programm hat die Datei ge\u00f6ffnet. ",
+                                        "Another program has the file open. "};
+constexpr const char* kSystemsReason[2] = {"", ""};
 
 struct LoadFailureCase {
   const char* name;
   FileState state;
   int32_t language;
-  DWORD reason;                 // ERROR_SUCCESS: no message at all
-  const char* const* whatToDo;  // German and English
+  DWORD reason;                  // ERROR_SUCCESS: no message at all
+  const char* const* ownReason;  // German and English; empty for the system's, under the path
+  const char* const* whatToDo;   // German and English
 };
 
 // The message is the same in either language: the file that would have named it was not read.
+// clang-format off
 const LoadFailureCase loadFailureCases[] = {
-    {"Missing",          FileState::missing,   0, ERROR_SUCCESS,           nullptr        },
-    {"HeldOpenGerman",   FileState::heldOpen,  0, ERROR_SHARING_VIOLATION, kCloseTheHolder},
-    {"HeldOpenEnglish",  FileState::heldOpen,  1, ERROR_SHARING_VIOLATION, kCloseTheHolder},
-    {"DirectoryEnglish", FileState::directory, 1, ERROR_DIRECTORY,         kOnceReadable  },
+    {"Missing",          FileState::missing,   0, ERROR_SUCCESS,           nullptr,        nullptr        },
+    {"HeldOpenGerman",   FileState::heldOpen,  0, ERROR_SHARING_VIOLATION, kHeldReason,    kCloseTheHolder},
+    {"HeldOpenEnglish",  FileState::heldOpen,  1, ERROR_SHARING_VIOLATION, kHeldReason,    kCloseTheHolder},
+    {"DirectoryEnglish", FileState::directory, 1, ERROR_DIRECTORY,         kSystemsReason, kOnceReadable  },
 };
+// clang-format on
 
 class LoadFailureMessage : public EditorWindowTest,
                            public testing::WithParamInterface<LoadFailureCase> {};
@@ -246,15 +254,16 @@ TEST_P(LoadFailureMessage, NamesTheFileAndReasonOverTheDefaultsInBothLanguages) 
   EXPECT_EQ(1, shown.boxes);
   EXPECT_EQ(mainWindow, shown.owner);
   EXPECT_EQ("Ein Fehler trat auf. / An error occurred.", shown.caption);
-  const std::string reason = systemText(c.reason);
-  ASSERT_FALSE(reason.empty());
+  const std::string systemsReason =
+      c.ownReason == kSystemsReason ? "\r\n" + systemText(c.reason) : "";
+  ASSERT_FALSE(systemText(c.reason).empty());
   EXPECT_EQ(
       "Die Einstellungen konnten nicht gelesen werden.\r\n"
       "The settings could not be read.\r\n\r\n" +
-          scratch.path() + "\\quenlix.ini\r\n" + reason +
-          "\r\n\r\nAngezeigt werden die Voreinstellungen. " + c.whatToDo[0] +
-          " Speichern fragt, bevor es die Datei ersetzt.\r\n\r\nThe defaults are shown. " +
-          c.whatToDo[1] + " Save asks before it replaces the file.",
+          scratch.path() + "\\quenlix.ini" + systemsReason + "\r\n\r\n" + c.ownReason[0] +
+          "Angezeigt werden die Voreinstellungen. " + c.whatToDo[0] +
+          " Speichern fragt, bevor es die Datei ersetzt.\r\n\r\n" + c.ownReason[1] +
+          "The defaults are shown. " + c.whatToDo[1] + " Save asks before it replaces the file.",
       shown.text);
 }
 

@@ -176,3 +176,15 @@ DWORD WINAPI ReleaseLater::closeWhenDue(void* self) {
   CloseHandle(release.held_);
   return 0;
 }
+
+std::string replaceQuestionText(const std::string& file) {
+  return "Einstellungen in der Datei ersetzen?\r\nReplace the settings in the file?\r\n\r\n" +
+         file +
+         "\r\n\r\nDie Datei konnte beim Start nicht gelesen werden. Das Fenster zeigt daher die "
+         "Voreinstellungen, nicht die Einstellungen in der Datei.\r\nJa: Die Einstellungen im "
+         "Fenster ersetzen die in der Datei.\r\nNein: Die Datei bleibt, wie sie ist, und das "
+         "Fenster zeigt ihre Einstellungen.\r\n\r\nThe file could not be read when the editor "
+         "started, so the window shows the defaults, not the settings in the file.\r\nYes: the "
+         "settings in the window replace those in the file.\r\nNo: the file stays as it is, and "
+         "the window shows its settings.";
+}

@@ -94,3 +94,8 @@ class ReleaseLater {
   DWORD afterMs_;
   HANDLE thread_;
 };
+
+// The question before Save replaces a file it never read, as the editor shows it for `file`:
+// its caption and its text, both in German and English. Written here once for every test.
+inline constexpr char kReplaceQuestionCaption[] = "Einstellungen ersetzen? / Replace the settings?";
+std::string replaceQuestionText(const std::string& file);

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <map>
 #include <ostream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "settings/held_file.h"
 #include "settings/settings.h"
 #include "settings/settings_file_win.h"
+#include "settings/system_error_win.h"
 #include "ui/save.h"
 #include "tests/common/window_reference.h"
 #include "tests/win/editor_fixture.h"
@@ -20,6 +22,8 @@
 #include "tests/win/message_watch.h"
 #include "tests/win/test_support.h"
 #include "ui/controls.h"
+#include "ui/dpi.h"
+#include "ui/file_messages.h"
 
 namespace {
 
@@ -256,10 +260,17 @@ const std::string kReadOnlyGerman =
 const std::string kReadOnlyEnglish =
     "The file is read-only.\r\n\r\nClear \"Read-only\" in the file's Properties, then save "
     "again.";
+// The same for a file another program holds open.
+const std::string kHeldGerman =
+    "Ein anderes Programm hat die Datei ge\u00f6ffnet.\r\n\r\nBeenden Sie das Programm, das die "
+    "Datei offen h\u00e4lt, zum Beispiel das Spiel, und speichern Sie dann erneut.";
+const std::string kHeldEnglish =
+    "Another program has the file open.\r\n\r\nClose the program that has it open, the game for "
+    "instance, then save again.";
 
 // A user under Program Files, on a read-only share or with the file open elsewhere learns which
-// file it is and why, in the system's own words.
-TEST_F(Save, AFailureNamesTheFileAndTheSystemsReason) {
+// file it is, why, and what to do, in the editor's own words and in the window's language.
+TEST_F(Save, AFailureNamesTheFileTheReasonAndWhatToDo) {
   const std::string file = scratch.path() + "\\quenlix.ini";
   const std::string firstLine = "Die Einstellungen konnten nicht gespeichert werden.";
 
@@ -267,16 +278,21 @@ TEST_F(Save, AFailureNamesTheFileAndTheSystemsReason) {
   HANDLE holder = holdFile("quenlix.ini");
   ASSERT_NE(INVALID_HANDLE_VALUE, holder);
   ShownMessage shown = watchMessages(saveSettings);
-  CloseHandle(holder);
   EXPECT_EQ(1, shown.boxes);
   EXPECT_EQ("Ein Fehler trat auf.", shown.caption);
   EXPECT_EQ(mainWindow, shown.owner);
-  const std::string heldReason = systemText(ERROR_SHARING_VIOLATION);
-  ASSERT_FALSE(heldReason.empty());
-  EXPECT_EQ(firstLine + "\r\n\r\n" + file + "\r\n" + heldReason, shown.text);
+  EXPECT_EQ(firstLine + "\r\n\r\n" + file + "\r\n" + kHeldGerman, shown.text);
+  settings.language = 1;
+  rebuild();
+  shown = watchMessages(saveSettings);
+  CloseHandle(holder);
+  EXPECT_EQ("An error occurred.", shown.caption);
+  EXPECT_EQ("The settings could not be saved.\r\n\r\n" + file + "\r\n" + kHeldEnglish, shown.text);
 
   // A read-only file is named as such, with what to do, in the window's language.
   ASSERT_TRUE(SetFileAttributesA("quenlix.ini", FILE_ATTRIBUTE_READONLY));
+  settings.language = 0;
+  rebuild();
   shown = watchMessages(saveSettings);
   EXPECT_EQ(1, shown.boxes);
   EXPECT_EQ(firstLine + "\r\n\r\n" + file + "\r\n" + kReadOnlyGerman, shown.text);
@@ -291,6 +307,53 @@ TEST_F(Save, AFailureNamesTheFileAndTheSystemsReason) {
   EXPECT_EQ(oldBytes, readWholeFile("quenlix.ini"));
 
   EXPECT_EQ(0, watchMessages(saveSettings).boxes) << "a Save that works says nothing";
+}
+
+// Every cause the editor tells in its own words, as Save's message gives it after the path,
+// German and English; any other error in the system's words, whatever its length.
+struct ReasonCase {
+  const char* name;
+  DWORD error;
+  std::string german;
+  std::string english;
+};
+
+const ReasonCase kReasonCases[] = {
+    {"Held",           ERROR_SHARING_VIOLATION, kHeldGerman,                                  kHeldEnglish                  },
+    {"Locked",         ERROR_LOCK_VIOLATION,    kHeldGerman,                                  kHeldEnglish                  },
+    {"AccessRefused",  ERROR_ACCESS_DENIED,     "Der Zugriff auf die Datei wird verweigert.",
+     "Access to the file is refused."                                                                                       },
+    {"ReadOnly",       ERROR_FILE_READ_ONLY,    kReadOnlyGerman,                              kReadOnlyEnglish              },
+    {"FolderMissing",  ERROR_PATH_NOT_FOUND,    "Der Ordner der Datei existiert nicht.",
+     "The file's folder does not exist."                                                                                    },
+    {"DiskFull",       ERROR_DISK_FULL,         "Der Datentr\u00e4ger ist voll.",             "The disk is full."           },
+    {"HandleDiskFull", ERROR_HANDLE_DISK_FULL,  "Der Datentr\u00e4ger ist voll.",
+     "The disk is full."                                                                                                    },
+    {"Other",          ERROR_INVALID_NAME,      systemText(ERROR_INVALID_NAME),               systemText(ERROR_INVALID_NAME)},
+};
+
+// The error and language the one message of the next showFailure() is for.
+DWORD reasonError;
+void showFailure() {
+  showSaveFailure(L"C:\\Spiele\\quenlix.ini", reasonError);
+}
+
+TEST_F(Save, EachCauseHasItsOwnReasonInEachLanguage) {
+  ASSERT_FALSE(systemText(ERROR_INVALID_NAME).empty());
+  for (const int32_t language : {0, 1}) {
+    settings.language = language;
+    rebuild();
+    for (const ReasonCase& c : kReasonCases) {
+      SCOPED_TRACE(c.name);
+      reasonError = c.error;
+      const ShownMessage shown = watchMessages(showFailure);
+      EXPECT_EQ((language == 0 ? "Die Einstellungen konnten nicht gespeichert werden."
+                               : "The settings could not be saved.") +
+                    std::string("\r\n\r\nC:\\Spiele\\quenlix.ini\r\n") +
+                    (language == 0 ? c.german : c.english),
+                shown.text);
+    }
+  }
 }
 
 TEST_F(Save, ADirectoryInThePlaceOfTheFileIsLeftAlone) {
@@ -400,8 +463,9 @@ TEST_F(Save, TheCursorSaysBusyWhileAHoldIsWaitedOut) {
 enum class AtStart { missing, read, held };
 enum class AtSave { free, held, gone };
 
-// What a Save after such a start shows, for the question or the failure; and the file after it,
-// in each case with the window's one change (window mode on) on top of what it shows.
+// What a Save after such a start shows, for the question or the failure; the file after it, in
+// each case with the window's one change (window mode on) on top of what it shows; and the file
+// after the next Save, which is answered No if it asks.
 struct UnreadCase {
   const char* name;
   AtStart atStart;
@@ -411,32 +475,42 @@ struct UnreadCase {
   const char* shown;  // "": no box; "question"; "failure"
   std::map<std::string, std::string> savedValues;
   bool keptStoredBytes;
-  // Whether the next Save shows a box again: after No the window still does not show the file.
+  // Whether the next Save shows a box again: only while the file is still unreadable.
   bool nextSaveShows;
+  // What the next Save writes: after No, the file's settings, which the window then shows.
+  std::map<std::string, std::string> nextSavedValues;
+  bool nextKeepsStoredBytes;
 };
 
-const std::string kStored = "MEM:064\r\nFSAA:4\r\nSPRACHE:1\r\n";
+// A stored file that differs from the defaults in a list, the memory, the language and the order,
+// and sets no window mode, which the window's change turns on.
+const std::string kStored = "MEM:064\r\nFSAA:4\r\nSPRACHE:1\r\nANZEIGEFOLGE:3\r\n";
+const std::map<std::string, std::string> kStoredValues = {
+    {"MEM:",          "064"},
+    {"FSAA:",         "4"  },
+    {"SPRACHE:",      "1"  },
+    {"ANZEIGEFOLGE:", "3"  }
+};
+const std::map<std::string, std::string> kStoredAndWindowed = {
+    {"MEM:",          "064"},
+    {"FSAA:",         "4"  },
+    {"SPRACHE:",      "1"  },
+    {"ANZEIGEFOLGE:", "3"  },
+    {"WINDOWED:",     "1"  }
+};
 
 // clang-format off
 const UnreadCase kUnreadCases[] = {
-    {"MissingAtStartIsSavedUnasked",   AtStart::missing, AtSave::free, 0, IDOK,         "",         {{"WINDOWED:", "1"}},                                                     false, false},
-    {"ReadAtStartIsSavedUnasked",      AtStart::read,    AtSave::free, 0, IDOK,         "",         {{"MEM:", "064"}, {"FSAA:", "4"}, {"SPRACHE:", "1"}, {"WINDOWED:", "1"}}, false, false},
-    {"HeldAtStartReturnKeepsAllBytes", AtStart::held,    AtSave::free, 0, kPressReturn, "question", {},                                                                       true,  true },
-    {"HeldAtStartYesWritesTheWindow",  AtStart::held,    AtSave::free, 0, IDYES,        "question", {{"WINDOWED:", "1"}},                                                     false, false},
-    {"HeldAtStartAskedInEnglish",      AtStart::held,    AtSave::free, 1, IDYES,        "question", {{"SPRACHE:", "1"}, {"WINDOWED:", "1"}},                                  false, false},
-    {"StillHeldAtSaveFailsAsSaveDoes", AtStart::held,    AtSave::held, 0, IDOK,         "failure",  {},                                                                       true,  true },
-    {"GoneBySaveIsSavedUnasked",       AtStart::held,    AtSave::gone, 0, IDOK,         "",         {{"WINDOWED:", "1"}},                                                     false, false},
+    {"MissingAtStartIsSavedUnasked",   AtStart::missing, AtSave::free, 0, IDOK,         "",         {{"WINDOWED:", "1"}},                      false, false, {{"WINDOWED:", "1"}},                      false},
+    {"ReadAtStartIsSavedUnasked",      AtStart::read,    AtSave::free, 0, IDOK,         "",         kStoredAndWindowed,                        false, false, kStoredAndWindowed,                        false},
+    {"HeldAtStartReturnKeepsAllBytes", AtStart::held,    AtSave::free, 0, kPressReturn, "question", {},                                        true,  false, kStoredValues,                             false},
+    {"HeldAtStartNoInEnglish",         AtStart::held,    AtSave::free, 1, IDNO,         "question", {},                                        true,  false, kStoredValues,                             false},
+    {"HeldAtStartYesWritesTheWindow",  AtStart::held,    AtSave::free, 0, IDYES,        "question", {{"WINDOWED:", "1"}},                      false, false, {{"WINDOWED:", "1"}},                      false},
+    {"HeldAtStartYesInEnglish",        AtStart::held,    AtSave::free, 1, IDYES,        "question", {{"SPRACHE:", "1"}, {"WINDOWED:", "1"}},   false, false, {{"SPRACHE:", "1"}, {"WINDOWED:", "1"}},   false},
+    {"StillHeldAtSaveFailsAsSaveDoes", AtStart::held,    AtSave::held, 0, IDOK,         "failure",  {},                                        true,  true,  {},                                        true },
+    {"GoneBySaveIsSavedUnasked",       AtStart::held,    AtSave::gone, 0, IDOK,         "",         {{"WINDOWED:", "1"}},                      false, false, {{"WINDOWED:", "1"}},                      false},
 };
 // clang-format on
-
-std::string questionText(int32_t language, const std::string& file) {
-  return language == 0
-             ? "Die Datei konnte beim Start nicht gelesen werden:\r\n\r\n" + file +
-                   "\r\n\r\nSollen die darin gespeicherten Einstellungen durch die im Fenster "
-                   "ersetzt werden?"
-             : "The file could not be read when the editor started:\r\n\r\n" + file +
-                   "\r\n\r\nReplace the settings stored in it with those in the window?";
-}
 
 class SaveAfterAnUnreadStart : public EditorWindowTest,
                                public testing::WithParamInterface<UnreadCase> {
@@ -444,8 +518,9 @@ class SaveAfterAnUnreadStart : public EditorWindowTest,
   ScratchDirectory scratch;
 };
 
-// Save never replaces settings it could not show without a Yes; a file it read or that was not
-// there is saved as ever.
+// Save never replaces settings it could not show without a Yes; No keeps the file and shows its
+// settings, which the next Save writes unasked; a file it read or that was not there is saved as
+// ever.
 TEST_P(SaveAfterAnUnreadStart, AsksBeforeReplacingWhatItCouldNotRead) {
   const UnreadCase& c = GetParam();
   const std::string file = scratch.path() + "\\quenlix.ini";
@@ -464,30 +539,81 @@ TEST_P(SaveAfterAnUnreadStart, AsksBeforeReplacingWhatItCouldNotRead) {
   const ShownMessage shown = watchMessages(saveSettings, c.answer);
   // The wait for a hold has an end (one second; five leave room for a loaded machine).
   EXPECT_LT(GetTickCount64() - start, 5000u);
-  // The next Save writes nothing new: it asks again and is answered No, or fails again, or
-  // writes the same bytes.
+  // A file still held cannot be read here either; neither Save may have touched it.
+  std::string afterSave = c.atSave == AtSave::held ? "" : readWholeFile("quenlix.ini");
   const ShownMessage next = watchMessages(saveSettings, IDNO);
-  if (c.atSave == AtSave::held) CloseHandle(held);
+  if (c.atSave == AtSave::held) {
+    CloseHandle(held);
+    afterSave = readWholeFile("quenlix.ini");
+  }
 
   if (std::string(c.shown) == "question") {
     EXPECT_EQ(1, shown.boxes);
     EXPECT_EQ(mainWindow, shown.owner);
-    EXPECT_EQ(c.language == 0 ? "Einstellungen ersetzen?" : "Replace the settings?", shown.caption);
-    EXPECT_EQ(questionText(c.language, file), shown.text);
+    EXPECT_EQ(kReplaceQuestionCaption, shown.caption);
+    EXPECT_EQ(replaceQuestionText(file), shown.text);
     EXPECT_EQ((std::vector<int>{IDYES, IDNO}), shown.buttons);
   } else if (std::string(c.shown) == "failure") {
     EXPECT_EQ(1, shown.boxes);
     EXPECT_EQ(mainWindow, shown.owner);
-    EXPECT_EQ("Die Einstellungen konnten nicht gespeichert werden.\r\n\r\n" + file + "\r\n" +
-                  systemText(ERROR_SHARING_VIOLATION),
-              shown.text);
+    EXPECT_EQ(
+        "Die Einstellungen konnten nicht gespeichert werden.\r\n\r\n" + file + "\r\n" + kHeldGerman,
+        shown.text);
   } else {
     EXPECT_EQ(0, shown.boxes) << shown.text;
   }
-  EXPECT_EQ(c.keptStoredBytes ? kStored : canonicalSettingsFile(c.savedValues),
-            readWholeFile("quenlix.ini"));
+  EXPECT_EQ(c.keptStoredBytes ? kStored : canonicalSettingsFile(c.savedValues), afterSave);
   EXPECT_EQ(c.nextSaveShows ? 1 : 0, next.boxes) << next.text;
+  EXPECT_EQ(c.nextKeepsStoredBytes ? kStored : canonicalSettingsFile(c.nextSavedValues),
+            readWholeFile("quenlix.ini"));
   EXPECT_EQ("quenlix.ini\n", directoryListing()) << "no temporary file may be left";
+}
+
+// After No the window is what a start with the file would show: its values, its language (German
+// where it names none, whatever the window showed) and its display order, every control in its
+// place for that order.
+TEST_F(Save, NoShowsTheFilesSettingsAsAStartWould) {
+  const std::pair<std::string, int32_t> files[] = {
+      {kStored,                                  1},
+      {"MEM:032\r\nFPS:3\r\nANZEIGEFOLGE:5\r\n", 0},
+  };
+  for (const auto& [stored, language] : files) {
+    SCOPED_TRACE(stored);
+    writeWholeFile("quenlix.ini", stored);
+    HANDLE held = holdFile("quenlix.ini");
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    settings.language = 0;
+    ASSERT_EQ(DWORD{ERROR_SHARING_VIOLATION}, loadSettings());
+    CloseHandle(held);
+    // The user turns the window to English and on window mode before saving.
+    settings.language = 1;
+    rebuild();
+    SendMessageA(windowedCheck, BM_SETCHECK, BST_CHECKED, 0);
+
+    EXPECT_EQ(1, watchMessages(saveSettings, IDNO).boxes);
+    EXPECT_EQ(stored, readWholeFile("quenlix.ini"));
+
+    EXPECT_EQ(BST_UNCHECKED, SendMessageA(windowedCheck, BM_GETCHECK, 0, 0)) << "the file's";
+    EXPECT_EQ(windowTitles[language], windowText(mainWindow));
+    for (const ControlRow& row : catalogueRows()) {
+      if (row.text[language] != nullptr) {
+        EXPECT_EQ(row.text[language], windowText(*row.handle));
+      }
+      RECT place{};
+      GetWindowRect(*row.handle, &place);
+      MapWindowPoints(nullptr, mainWindow, reinterpret_cast<POINT*>(&place), 2);
+      EXPECT_EQ(scaledPx(controlY(row, settings.displayOrder)), place.top);
+    }
+
+    // The record is what a start with the file gives.
+    const Settings afterNo = settings;
+    ScratchDirectory freshStart;
+    writeWholeFile("quenlix.ini", stored);
+    settings.language = 0;
+    ASSERT_EQ(DWORD{ERROR_SUCCESS}, loadSettings());
+    EXPECT_EQ(language, settings.language);
+    EXPECT_EQ(0, std::memcmp(&settings, &afterNo, sizeof(Settings)));
+  }
 }
 
 void PrintTo(const UnreadCase& c, std::ostream* out) {
@@ -596,8 +722,9 @@ TEST(SaveThroughALink, ReplacesTheLinkedFileAndKeepsTheLink) {
 }
 
 // Directories where Save must fail come from the test script: one that not even root may write
-// to, and (when the script runs as root) a tiny file system with no space left.
-void expectSaveFailsIn(const char* variable) {
+// to, and (when the script runs as root) a tiny file system with no space left. The error is one
+// whose cause the message tells in the editor's own words.
+void expectSaveFailsIn(const char* variable, FileCause cause) {
   char directory[MAX_PATH] = {};
   if (GetEnvironmentVariableA(variable, directory, MAX_PATH) == 0)
     GTEST_SKIP() << variable << " is not set: the test script makes it (a full disk needs root)";
@@ -607,22 +734,23 @@ void expectSaveFailsIn(const char* variable) {
   ASSERT_TRUE(SetCurrentDirectoryA(directory));
   const std::string before = readWholeFile("quenlix.ini");
   const std::string listingBefore = directoryListing();
-  const bool saved = writeSettingsFile() == ERROR_SUCCESS;
+  const DWORD error = writeSettingsFile();
   const std::string after = readWholeFile("quenlix.ini");
   const std::string listingAfter = directoryListing();
   SetCurrentDirectoryA(previous);
-  EXPECT_FALSE(saved);
+  EXPECT_NE(DWORD{ERROR_SUCCESS}, error);
+  EXPECT_EQ(cause, fileCauseOf(error)) << error;
   EXPECT_EQ(oldBytes, before) << "the script's file";
   EXPECT_EQ(before, after);
   EXPECT_EQ(listingBefore, listingAfter) << "no temporary file may be left";
 }
 
 TEST(SaveWhereItCannotWrite, ReadOnlyDirectory) {
-  expectSaveFailsIn("MORVANE_READONLY_DIR");
+  expectSaveFailsIn("MORVANE_READONLY_DIR", FileCause::accessRefused);
 }
 
 TEST(SaveWhereItCannotWrite, FullDisk) {
-  expectSaveFailsIn("MORVANE_FULL_DIR");
+  expectSaveFailsIn("MORVANE_FULL_DIR", FileCause::diskFull);
 }
 
 }  // namespace
