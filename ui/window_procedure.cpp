@@ -139,6 +139,18 @@ void onSystemColoursChanged(HWND window) {
   RedrawWindow(window, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
+// A check box asks how to draw its label, as a static text does: on the face, in the scheme's
+// text colour for it, like the captions (the default is the window-text colour, which a scheme
+// may set apart from the face). The text goes straight onto the face the brush fills, as the
+// captions do. Null for any other control: the default stands.
+HBRUSH checkBoxLabelBrush(HDC dc, HWND sender) {
+  const ControlRow* row = catalogueRowOf(sender);
+  if (row == nullptr || row->kind != ControlKind::checkBox) return nullptr;
+  SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+  SetBkMode(dc, TRANSPARENT);
+  return faceBrush;
+}
+
 void onCommand(WPARAM wParam, HWND sender) {
   const WORD notification = HIWORD(wParam);
   if (notification == BN_CLICKED)
@@ -180,6 +192,11 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       break;
     case WM_CTLCOLORBTN:
       return reinterpret_cast<LRESULT>(faceBrush);
+    case WM_CTLCOLORSTATIC:
+      if (HBRUSH brush =
+              checkBoxLabelBrush(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
+        return reinterpret_cast<LRESULT>(brush);
+      break;
     case WM_DESTROY:
       // However the window goes (the task list, another program's close), the program ends.
       PostQuitMessage(0);

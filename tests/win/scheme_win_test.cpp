@@ -195,4 +195,84 @@ TEST_F(ColourScheme, CaptionsTakeTheTextColourAndTheEtchTheSchemesEdgesWithHighC
   }
 }
 
+// How a check box is told to draw its label: the brush for its face, the text colour, and how
+// the text's own background is drawn.
+struct LabelColours {
+  LRESULT brush;
+  COLORREF text;
+  int backgroundMode;
+};
+
+LabelColours labelColoursFor(HWND control) {
+  HDC dc = GetDC(mainWindow);
+  const LRESULT brush = SendMessageA(mainWindow, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                     reinterpret_cast<LPARAM>(control));
+  const LabelColours colours{brush, GetTextColor(dc), GetBkMode(dc)};
+  ReleaseDC(mainWindow, dc);
+  return colours;
+}
+
+// In the standard scheme the label is drawn as the system would draw it: the same ink, a brush
+// of the same face, and the text straight on that face where the system gives it a background
+// of the face's colour; so not a pixel changes.
+TEST_F(ColourScheme, CheckBoxLabelsInTheStandardSchemeAreDrawnAsBefore) {
+  for (const ControlRow& row : catalogueRows()) {
+    if (row.kind != ControlKind::checkBox) continue;
+    SCOPED_TRACE(row.text[1]);
+    HDC dc = GetDC(mainWindow);
+    const LRESULT systemBrush =
+        DefWindowProcA(mainWindow, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                       reinterpret_cast<LPARAM>(*row.handle));
+    const COLORREF systemText = GetTextColor(dc), systemBackground = GetBkColor(dc);
+    ReleaseDC(mainWindow, dc);
+    const LabelColours colours = labelColoursFor(*row.handle);
+    EXPECT_EQ(systemText, colours.text);
+    EXPECT_EQ(brushColour(reinterpret_cast<HBRUSH>(systemBrush)),
+              brushColour(reinterpret_cast<HBRUSH>(colours.brush)));
+    EXPECT_EQ(TRANSPARENT, colours.backgroundMode);
+    EXPECT_EQ(systemBackground, brushColour(reinterpret_cast<HBRUSH>(colours.brush)));
+  }
+}
+
+// A scheme whose window text (black here, the system's) is not its button text: every check box
+// label takes the button text on the face, as the captions do, and shows so on the screen, in
+// those two colours alone; other controls keep the default.
+TEST_F(ColourScheme, CheckBoxLabelsTakeTheButtonTextOnTheFace) {
+  const Scheme navy{RGB(0, 0, 128), RGB(255, 255, 0), RGB(0, 255, 255), RGB(255, 0, 255), false};
+  ASSERT_NE(navy.text, GetSysColor(COLOR_WINDOWTEXT));
+  const SchemeInForce inForce(navy);
+  ASSERT_TRUE(inForce.patched());
+  RedrawWindow(mainWindow, nullptr, nullptr,
+               RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  ClientPicture screen;
+  screen.copyWindow();
+  int checkBoxes = 0;
+  for (const ControlRow& row : catalogueRows()) {
+    if (row.kind != ControlKind::checkBox) continue;
+    ++checkBoxes;
+    SCOPED_TRACE(row.text[1]);
+    const LabelColours colours = labelColoursFor(*row.handle);
+    EXPECT_EQ(reinterpret_cast<LRESULT>(faceBrush), colours.brush);
+    EXPECT_EQ(navy.text, colours.text);
+    EXPECT_EQ(TRANSPARENT, colours.backgroundMode);
+
+    // The label, right of the box: ink in the button text on the face, nothing else.
+    RECT place{};
+    GetWindowRect(*row.handle, &place);
+    MapWindowPoints(nullptr, mainWindow, reinterpret_cast<POINT*>(&place), 2);
+    int ink = 0, other = 0;
+    for (int y = place.top; y < place.bottom; ++y)
+      for (int x = place.left + 20; x < place.right; ++x) {
+        const COLORREF pixel = screen.at(x, y);
+        ink += pixel == navy.text;
+        if (pixel != navy.text && pixel != navy.face && ++other <= 3)
+          ADD_FAILURE() << "at " << x << "," << y << ": " << std::hex << pixel;
+      }
+    EXPECT_GT(ink, 20);
+  }
+  EXPECT_GT(checkBoxes, 0);
+  EXPECT_EQ(GetSysColor(COLOR_WINDOWTEXT), labelColoursFor(cornerCombo).text)
+      << "a list took the check boxes' colours";
+}
+
 }  // namespace
