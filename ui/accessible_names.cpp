@@ -23,6 +23,10 @@ constexpr IID iidOleWindow   = {0x00000114, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0
 constexpr IID iidAccessible  = {0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
 // clang-format on
 
+SystemLibrary oleaccLibrary{L"oleacc.dll", nullptr, false};
+SystemLibrary oleautLibrary{L"oleaut32.dll", nullptr, false};
+SystemLibrary ole32Library{L"ole32.dll", nullptr, false};
+
 using CreateStandardObject = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
 using ReferenceFromObject = LRESULT(WINAPI*)(REFIID, WPARAM, IUnknown*);
 using AllocateText = BSTR(WINAPI*)(const OLECHAR*, UINT);
@@ -43,7 +47,7 @@ const char* captionOf(HWND list) {
 // The caption as the text a screen reader is given, converted as the ANSI functions that paint
 // it convert it.
 HRESULT answerText(const char* text, BSTR* answer) {
-  const auto allocate = systemFunction<AllocateText>("oleaut32.dll", "SysAllocStringLen");
+  const auto allocate = systemFunction<AllocateText>(oleautLibrary, "SysAllocStringLen");
   const int length = static_cast<int>(std::strlen(text));
   *answer = allocate == nullptr ? nullptr : allocate(nullptr, static_cast<UINT>(length));
   if (*answer == nullptr) return E_OUTOFMEMORY;
@@ -196,7 +200,7 @@ bool comJoined;
 void joinComOnce() {
   if (comJoined) return;
   comJoined = true;
-  const auto join = systemFunction<JoinCom>("ole32.dll", "CoInitialize");
+  const auto join = systemFunction<JoinCom>(ole32Library, "CoInitialize");
   if (join != nullptr) join(nullptr);
 }
 
@@ -204,8 +208,9 @@ void joinComOnce() {
 // the list then answers as it always has.
 LRESULT namedObjectReference(HWND list, WPARAM flags) {
   const auto createStandard =
-      systemFunction<CreateStandardObject>("oleacc.dll", "CreateStdAccessibleObject");
-  const auto referenceFrom = systemFunction<ReferenceFromObject>("oleacc.dll", "LresultFromObject");
+      systemFunction<CreateStandardObject>(oleaccLibrary, "CreateStdAccessibleObject");
+  const auto referenceFrom =
+      systemFunction<ReferenceFromObject>(oleaccLibrary, "LresultFromObject");
   IAccessible* standard = nullptr;
   if (createStandard == nullptr || referenceFrom == nullptr ||
       createStandard(list, OBJID_CLIENT, iidAccessible, reinterpret_cast<void**>(&standard)) !=

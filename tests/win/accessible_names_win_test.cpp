@@ -146,23 +146,27 @@ TEST_F(AccessibleNames, AnObjectLivesUntilItsLastReleaseAndOutlivesItsList) {
   }
 }
 
-// Where the system has no oleacc.dll, a list answers every question as a plain list does.
+// Where the system has no oleacc.dll, or one without the functions, a list answers every question
+// as a plain list does. A library is loaded once per process, so the functions are taken away.
 namespace withoutOleacc {
 
-decltype(&LoadLibraryA) realLoadLibrary;
+decltype(&GetProcAddress) realGetProcAddress;
 
-HMODULE WINAPI loadLibrary(LPCSTR name) {
-  return lstrcmpiA(name, "oleacc.dll") == 0 ? nullptr : realLoadLibrary(name);
+FARPROC WINAPI lookUp(HMODULE module, LPCSTR name) {
+  const bool oleaccFunction =
+      HIWORD(name) != 0 && (lstrcmpA(name, "CreateStdAccessibleObject") == 0 ||
+                            lstrcmpA(name, "LresultFromObject") == 0);
+  return oleaccFunction ? nullptr : realGetProcAddress(module, name);
 }
 
 }  // namespace withoutOleacc
 
 TEST_F(AccessibleNames, WithoutTheAccessibilityLibraryListsAnswerAsPlainOnes) {
   const PlainList plain;
-  const ImportPatch<decltype(&LoadLibraryA)> loads("kernel32.dll", "LoadLibraryA",
-                                                   withoutOleacc::loadLibrary);
-  withoutOleacc::realLoadLibrary = loads.original();
-  ASSERT_TRUE(loads.patched());
+  const ImportPatch<decltype(&GetProcAddress)> lookUps("kernel32.dll", "GetProcAddress",
+                                                       withoutOleacc::lookUp);
+  withoutOleacc::realGetProcAddress = lookUps.original();
+  ASSERT_TRUE(lookUps.patched());
   for (const Question& question : questions) {
     SCOPED_TRACE(question.name);
     EXPECT_EQ(askWindow(plain.window(), question.objectId),
