@@ -3,13 +3,18 @@
 # Windows tree, so the tests drive the very code that ships; the test programs keep the usual
 # flags.
 
-# Product code: exceptions, RTTI and unused sections would each bring in runtime code.
+# Product code: exceptions, RTTI and unused sections would each bring in runtime code. Compiled
+# for link-time optimisation, which keeps the executables within their bound. ld 2.40 warns
+# "no symbol for section 'fieldRows' found" on such links: through its plugin, a C++17 inline
+# variable used in several files (a table defined in a header) becomes a link-once placeholder
+# section with no symbol of its own. Only the placeholders are concerned: the compiler keeps one
+# definition, and the executable holds the table once.
 function(morvane_release_code target)
   if(NOT MINGW)
     return()
   endif()
   target_compile_options(${target} PRIVATE -Os -g0 -fno-exceptions -fno-rtti
-                         -ffunction-sections -fdata-sections)
+                         -ffunction-sections -fdata-sections -flto)
   # The C library's own printf family, from msvcrt, rather than MinGW's larger one with its
   # locale and wide-character imports.
   target_compile_definitions(${target} PRIVATE __USE_MINGW_ANSI_STDIO=0)
@@ -40,7 +45,7 @@ function(morvane_release_program target description)
   target_sources(${target} PRIVATE "${version_rc}")
   set_target_properties(${target} PROPERTIES OUTPUT_NAME "${MORVANE_PROGRAM_NAME}")
   if(MINGW)
-    target_link_options(${target} PRIVATE -s -Wl,--gc-sections -Wl,--no-insert-timestamp)
+    target_link_options(${target} PRIVATE -s -Wl,--gc-sections -Wl,--no-insert-timestamp -flto -Os)
   endif()
   set_property(GLOBAL APPEND PROPERTY MORVANE_RELEASE_PROGRAMS ${target})
 endfunction()
