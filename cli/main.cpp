@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #ifdef _WIN32
 #include "cli/console_win.h"
+#include "settings/system_function_win.h"
 #endif
 
 namespace {
@@ -22,6 +23,8 @@ int withOutputChecked(int result) {
 #ifdef _WIN32
 // Wide (MinGW's -municode start-up), so arguments beyond the ANSI code page arrive whole.
 int wmain(int argc, wchar_t** argv) {
+  // Run in a game's folder, among DLLs nobody here wrote.
+  restrictLibrarySearch();
   char** arguments = utf8Arguments(argc, argv);
   if (arguments == nullptr) return exitFile;
   writeConsoleOutputAsUtf16();

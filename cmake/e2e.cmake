@@ -6,6 +6,12 @@ file(MAKE_DIRECTORY "${MORVANE_SCREENSHOT_DIR}")
 # The look in a high-contrast scheme: the scheme cases again, in the prefix of that scheme.
 set(contrast_filter "--gtest_filter=*SchemeLookTest*")
 
+# A stranger's DLL, which the test of a game's folder copies there under system libraries' names;
+# of the editor's architecture, so the editor could load it.
+add_library(planted_library SHARED tests/e2e/planted_library.cpp)
+set_target_properties(planted_library PROPERTIES PREFIX "")
+morvane_warnings(planted_library)
+
 # The driver need not share the editor's architecture. Given another tree's driver (the 64-bit
 # one), this tree's editor is driven by it: where 32-bit programs run under an emulator, only the
 # editor is then emulated, and the driver's waits and reads stay quick.
@@ -16,6 +22,7 @@ if(MORVANE_E2E_DRIVER)
   set(driver_environment "WINEPREFIX=${MORVANE_WINE_PLAIN}"
     "MORVANE_EDITOR_PATH=Z:$<TARGET_FILE:morvane-settings>"
     "MORVANE_CONFIG_PATH=Z:$<TARGET_FILE:morvane-config>"
+    "MORVANE_PLANTED_LIBRARY=Z:$<TARGET_FILE:planted_library>"
     "MORVANE_SCREENSHOT_DIR=Z:${MORVANE_SCREENSHOT_DIR}")
   set_tests_properties(${MORVANE_TEST_PREFIX}e2e PROPERTIES RUN_SERIAL TRUE TIMEOUT 1200
     ENVIRONMENT "${driver_environment}")
@@ -35,6 +42,7 @@ add_executable(e2e_tests
   tests/e2e/faults_e2e_test.cpp
   tests/e2e/config_e2e_test.cpp
   tests/e2e/screen_reader_e2e_test.cpp
+  tests/e2e/planted_libraries_e2e_test.cpp
   tests/win/console_run.cpp
   tests/win/test_support.cpp
   tests/common/expected_file.cpp
@@ -47,9 +55,10 @@ target_include_directories(e2e_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(e2e_tests PRIVATE
   "MORVANE_EDITOR_PATH=\"Z:$<TARGET_FILE:morvane-settings>\""
   "MORVANE_CONFIG_PATH=\"Z:$<TARGET_FILE:morvane-config>\""
+  "MORVANE_PLANTED_LIBRARY=\"Z:$<TARGET_FILE:planted_library>\""
   "MORVANE_SCREENSHOT_DIR=\"Z:${MORVANE_SCREENSHOT_DIR}\"")
 morvane_warnings(e2e_tests)
-add_dependencies(e2e_tests morvane-settings morvane-config)
+add_dependencies(e2e_tests morvane-settings morvane-config planted_library)
 # Serial: the tests share one pointer, one keyboard and one foreground window.
 morvane_gtest_layer(e2e_tests e2e 120 ENVIRONMENT "WINEPREFIX=${MORVANE_WINE_PLAIN}" RUN_SERIAL TRUE)
 set(contrast_environment "WINEPREFIX=${MORVANE_WINE_CONTRAST};MORVANE_SCHEME=contrast")

@@ -32,7 +32,7 @@ set(case_lists   ${list_without_close_handle}  ${allowed_imports}          ${all
 set(case_files   morvane-settings              win_tests                   win_tests               win_tests)
 set(case_reports "KERNEL32.dll!CloseHandle, which is not on the list"
                  "imports [Vv][Ee][Rr][Ss][Ii][Oo][Nn]\\.[Dd][Ll][Ll]!GetFileVersionInfoA,"
-                 "bytes, over 56 KiB"
+                 "bytes, over 48 KiB"
                  "carries a link time stamp")
 foreach(name list file report IN ZIP_LISTS case_names case_lists case_files case_reports)
   set(test ${MORVANE_TEST_PREFIX}release.check.Reports${name})

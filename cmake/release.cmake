@@ -3,13 +3,20 @@
 # Windows tree, so the tests drive the very code that ships; the test programs keep the usual
 # flags.
 
-# Product code: exceptions, RTTI and unused sections would each bring in runtime code.
+# Product code: exceptions, RTTI and unused sections would each bring in runtime code. Compiled
+# for link-time optimisation, which keeps the executables within their bound, and with ordinary
+# code beside it, which the test programs link (windows.cmake): the linker's plugin passes a C++17
+# inline variable (a handle or table defined in a header) on as a link-once placeholder section
+# without a symbol of its own, which the 32-bit linker cannot match with the same variable in a
+# test's ordinary object ("multiple definition of `mainWindow'"). The shipped programs are all
+# optimised code; there ld 2.40 only warns "no symbol for section 'fieldRows' found" about such a
+# placeholder: the compiler keeps one definition, and the executable holds the table once.
 function(morvane_release_code target)
   if(NOT MINGW)
     return()
   endif()
   target_compile_options(${target} PRIVATE -Os -g0 -fno-exceptions -fno-rtti
-                         -ffunction-sections -fdata-sections)
+                         -ffunction-sections -fdata-sections -flto -ffat-lto-objects)
   # The C library's own printf family, from msvcrt, rather than MinGW's larger one with its
   # locale and wide-character imports.
   target_compile_definitions(${target} PRIVATE __USE_MINGW_ANSI_STDIO=0)
@@ -40,7 +47,7 @@ function(morvane_release_program target description)
   target_sources(${target} PRIVATE "${version_rc}")
   set_target_properties(${target} PROPERTIES OUTPUT_NAME "${MORVANE_PROGRAM_NAME}")
   if(MINGW)
-    target_link_options(${target} PRIVATE -s -Wl,--gc-sections -Wl,--no-insert-timestamp)
+    target_link_options(${target} PRIVATE -s -Wl,--gc-sections -Wl,--no-insert-timestamp -flto -Os)
   endif()
   set_property(GLOBAL APPEND PROPERTY MORVANE_RELEASE_PROGRAMS ${target})
 endfunction()

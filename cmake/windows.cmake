@@ -3,8 +3,9 @@ enable_language(RC)
 include(cmake/release.cmake)
 
 if(MINGW)
-  # Static, so the executables need nothing but the system's own DLLs.
-  add_link_options(-static -static-libgcc -static-libstdc++)
+  # Static, so the executables need nothing but the system's own DLLs. Programs link the product's
+  # ordinary code unless they ship (release.cmake).
+  add_link_options(-static -static-libgcc -static-libstdc++ -fno-lto)
 endif()
 
 # Everything but the entry point, so the tests can drive the real window code.

@@ -30,7 +30,7 @@ constexpr WideFileName settingsFileNameW = widenedSettingsFileName();
 // Windows XP has no way to ask where a link leads; the function is looked up when it is needed,
 // so the program still starts there.
 FinalPathQuery finalPathQuery() {
-  return systemFunction<FinalPathQuery>("kernel32.dll", "GetFinalPathNameByHandleW");
+  return systemFunction<FinalPathQuery>(kernel32Library, "GetFinalPathNameByHandleW");
 }
 
 bool startsWith(const wchar_t* text, const wchar_t* prefix) {

@@ -1,5 +1,6 @@
 // Names for screen readers: each drop-down list answers with an object that is the system's own
-// for it in everything but its name, which is the caption painted beside it.
+// for it in everything but its name, which is the caption painted beside it. The object keeps
+// COM's rules: one identity whichever interface a client holds, and the name on every path.
 #include "ui/accessible_names.h"
 
 #include <oleacc.h>
@@ -18,10 +19,12 @@ namespace {
 // clang-format off
 constexpr IID iidUnknown     = {0x00000000, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 constexpr IID iidDispatch    = {0x00020400, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
-constexpr IID iidEnumVariant = {0x00020404, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
-constexpr IID iidOleWindow   = {0x00000114, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 constexpr IID iidAccessible  = {0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
 // clang-format on
+
+SystemLibrary oleaccLibrary{L"oleacc.dll", nullptr, false};
+SystemLibrary oleautLibrary{L"oleaut32.dll", nullptr, false};
+SystemLibrary ole32Library{L"ole32.dll", nullptr, false};
 
 using CreateStandardObject = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
 using ReferenceFromObject = LRESULT(WINAPI*)(REFIID, WPARAM, IUnknown*);
@@ -40,14 +43,16 @@ const char* captionOf(HWND list) {
   return nullptr;
 }
 
-// The caption as the text a screen reader is given, converted as the ANSI functions that paint
-// it convert it.
+// The caption as the text a screen reader is given, converted as the paint pass's ANSI text
+// output converts it: the interface font asks for the default character set, which is the ANSI
+// code page's. A character may take more than one byte there, so the bytes do not count them.
 HRESULT answerText(const char* text, BSTR* answer) {
-  const auto allocate = systemFunction<AllocateText>("oleaut32.dll", "SysAllocStringLen");
-  const int length = static_cast<int>(std::strlen(text));
+  const auto allocate = systemFunction<AllocateText>(oleautLibrary, "SysAllocStringLen");
+  const int bytes = static_cast<int>(std::strlen(text));
+  const int length = MultiByteToWideChar(CP_ACP, 0, text, bytes, nullptr, 0);
   *answer = allocate == nullptr ? nullptr : allocate(nullptr, static_cast<UINT>(length));
   if (*answer == nullptr) return E_OUTOFMEMORY;
-  MultiByteToWideChar(CP_ACP, 0, text, length, *answer, length);
+  MultiByteToWideChar(CP_ACP, 0, text, bytes, *answer, length);
   return S_OK;
 }
 
@@ -69,14 +74,14 @@ class NamedList final : public IAccessible {
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
     if (object == nullptr) return E_POINTER;
+    // Only what this object is itself: an interface of the system's object would answer a
+    // question for IUnknown with another object. Clients find the window and the children
+    // through IAccessible as well.
     if (same(iid, iidUnknown) || same(iid, iidDispatch) || same(iid, iidAccessible)) {
       *object = this;
       AddRef();
       return S_OK;
     }
-    // The window and the children are the system object's to tell.
-    if (same(iid, iidEnumVariant) || same(iid, iidOleWindow))
-      return standard_->QueryInterface(iid, object);
     *object = nullptr;
     return E_NOINTERFACE;
   }
@@ -110,9 +115,13 @@ class NamedList final : public IAccessible {
                                           DISPID* ids) override {
     return standard_->GetIDsOfNames(iid, names, count, locale, ids);
   }
+  // A client that reads the name late-bound hears the caption too.
   HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID iid, LCID locale, WORD flags,
                                    DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception,
                                    UINT* wrongArgument) override {
+    if (member == DISPID_ACC_NAME && (flags & DISPATCH_PROPERTYGET) != 0 && parameters != nullptr &&
+        parameters->cArgs <= 1 && result != nullptr)
+      return nameAsResult(parameters->cArgs == 0 ? itself() : parameters->rgvarg[0], result);
     return standard_->Invoke(member, iid, locale, flags, parameters, result, exception,
                              wrongArgument);
   }
@@ -179,6 +188,21 @@ class NamedList final : public IAccessible {
   }
 
  private:
+  static VARIANT itself() {
+    VARIANT child{};
+    child.vt = VT_I4;
+    child.lVal = CHILDID_SELF;
+    return child;
+  }
+
+  HRESULT nameAsResult(const VARIANT& child, VARIANT* result) {
+    BSTR name = nullptr;
+    const HRESULT answer = get_accName(child, &name);
+    result->vt = name == nullptr ? VT_EMPTY : VT_BSTR;
+    result->bstrVal = name;
+    return answer;
+  }
+
   NamedList(IAccessible* standard, HWND list) : standard_(standard), list_(list) {}
   // Only Release ends the object, and with it the reference to the system's.
   ~NamedList() { standard_->Release(); }
@@ -196,7 +220,7 @@ bool comJoined;
 void joinComOnce() {
   if (comJoined) return;
   comJoined = true;
-  const auto join = systemFunction<JoinCom>("ole32.dll", "CoInitialize");
+  const auto join = systemFunction<JoinCom>(ole32Library, "CoInitialize");
   if (join != nullptr) join(nullptr);
 }
 
@@ -204,8 +228,9 @@ void joinComOnce() {
 // the list then answers as it always has.
 LRESULT namedObjectReference(HWND list, WPARAM flags) {
   const auto createStandard =
-      systemFunction<CreateStandardObject>("oleacc.dll", "CreateStdAccessibleObject");
-  const auto referenceFrom = systemFunction<ReferenceFromObject>("oleacc.dll", "LresultFromObject");
+      systemFunction<CreateStandardObject>(oleaccLibrary, "CreateStdAccessibleObject");
+  const auto referenceFrom =
+      systemFunction<ReferenceFromObject>(oleaccLibrary, "LresultFromObject");
   IAccessible* standard = nullptr;
   if (createStandard == nullptr || referenceFrom == nullptr ||
       createStandard(list, OBJID_CLIENT, iidAccessible, reinterpret_cast<void**>(&standard)) !=

@@ -8,6 +8,9 @@ int windowDpi = 96;
 
 namespace {
 
+SystemLibrary user32Library{L"user32.dll", nullptr, false};
+SystemLibrary shcoreLibrary{L"shcore.dll", nullptr, false};
+
 // Windows 10 1703 on; Wine 8 knows it but refuses the per-monitor v2 context.
 using SetAwarenessContext = BOOL(WINAPI*)(HANDLE);
 const HANDLE perMonitorAwareV2 = reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-4));
@@ -28,20 +31,20 @@ constexpr int effectiveDpi = 0;
 
 void declareDpiAwareness() {
   const auto setContext =
-      systemFunction<SetAwarenessContext>("user32.dll", "SetProcessDpiAwarenessContext");
+      systemFunction<SetAwarenessContext>(user32Library, "SetProcessDpiAwarenessContext");
   if (setContext != nullptr && setContext(perMonitorAwareV2)) return;
-  const auto setAwareness = systemFunction<SetAwareness>("shcore.dll", "SetProcessDpiAwareness");
+  const auto setAwareness = systemFunction<SetAwareness>(shcoreLibrary, "SetProcessDpiAwareness");
   if (setAwareness != nullptr && setAwareness(perMonitorAware) == S_OK) return;
-  const auto setAware = systemFunction<SetAware>("user32.dll", "SetProcessDPIAware");
+  const auto setAware = systemFunction<SetAware>(user32Library, "SetProcessDPIAware");
   if (setAware != nullptr) setAware();
 }
 
 int readWindowDpi(HWND window) {
-  const auto forWindow = systemFunction<DpiForWindow>("user32.dll", "GetDpiForWindow");
+  const auto forWindow = systemFunction<DpiForWindow>(user32Library, "GetDpiForWindow");
   if (forWindow != nullptr) return static_cast<int>(forWindow(window));
-  const auto forMonitor = systemFunction<DpiForMonitor>("shcore.dll", "GetDpiForMonitor");
+  const auto forMonitor = systemFunction<DpiForMonitor>(shcoreLibrary, "GetDpiForMonitor");
   UINT dpiX = 0, dpiY = 0;
-  const auto monitorOf = systemFunction<MonitorOfWindow>("user32.dll", "MonitorFromWindow");
+  const auto monitorOf = systemFunction<MonitorOfWindow>(user32Library, "MonitorFromWindow");
   if (forMonitor != nullptr && monitorOf != nullptr &&
       forMonitor(monitorOf(window, MONITOR_DEFAULTTONEAREST), effectiveDpi, &dpiX, &dpiY) == S_OK)
     return static_cast<int>(dpiX);

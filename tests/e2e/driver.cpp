@@ -86,6 +86,10 @@ std::string screenshotDirectory() {
   return builtInOrEnvironment("MORVANE_SCREENSHOT_DIR", MORVANE_SCREENSHOT_DIR);
 }
 
+std::string plantedLibraryPath() {
+  return builtInOrEnvironment("MORVANE_PLANTED_LIBRARY", MORVANE_PLANTED_LIBRARY);
+}
+
 bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
   const ULONGLONG deadline = GetTickCount64() + timeoutMs;
   while (!condition()) {
@@ -95,14 +99,14 @@ bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
   return true;
 }
 
-EditorProcess::EditorProcess(const std::string& workingDirectory, WORD showState) {
+EditorProcess::EditorProcess(const std::string& workingDirectory, WORD showState,
+                             const std::string& program) {
   STARTUPINFOA startup{};
   startup.cb = sizeof(startup);
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = showState;
-  const std::string path = editorPath();
-  std::string commandLine = "\"" + path + "\"";
-  if (!CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+  std::string commandLine = "\"" + program + "\"";
+  if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
                       workingDirectory.c_str(), &startup, &process_))
     process_ = PROCESS_INFORMATION{};
 }

@@ -16,6 +16,8 @@ constexpr DWORD kPatienceMs = 10000;
 std::string editorPath();
 std::string configPath();
 std::string screenshotDirectory();
+// A DLL of the editor's architecture that leaves a mark where it is loaded (planted_library.cpp).
+std::string plantedLibraryPath();
 
 // Polls `condition` until it holds or `timeoutMs` have passed; answers whether it held.
 bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs = kPatienceMs);
@@ -25,7 +27,9 @@ bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs = kPatien
 class EditorProcess {
  public:
   // `showState` reaches the editor through its start-up information, as a shell would pass it.
-  EditorProcess(const std::string& workingDirectory, WORD showState);
+  // `program` is the editor's file: this build's, or a copy of it elsewhere.
+  EditorProcess(const std::string& workingDirectory, WORD showState,
+                const std::string& program = editorPath());
   ~EditorProcess();
   EditorProcess(const EditorProcess&) = delete;
   EditorProcess& operator=(const EditorProcess&) = delete;

@@ -127,8 +127,25 @@ void EditorTest::clickFace() const {
       << "the click did not activate the editor";
 }
 
+namespace {
+
+// Where keys sent to end the editor went, as far as another program can tell: the message of an
+// ending that did not come.
+std::string whereKeysGo(HWND window) {
+  const HWND foreground = GetForegroundWindow();
+  const HWND focus = focusedWindow(window);
+  return std::string("the foreground window is ") +
+         (foreground == window    ? "the editor's"
+          : foreground == nullptr ? "none"
+                                  : "of class " + className(foreground)) +
+         ", the editor's focus is " + (focus == nullptr ? "none" : "of class " + className(focus)) +
+         (findProcessWindow(window, "#32770") != nullptr ? ", a message box is open" : "");
+}
+
+}  // namespace
+
 void EditorTest::expectEndedWithoutWriting(const std::string& fileBefore) const {
-  ASSERT_TRUE(editor_->waitForExit()) << "the editor is still running";
+  ASSERT_TRUE(editor_->waitForExit()) << "the editor is still running: " << whereKeysGo(window_);
   EXPECT_EQ(0u, editor_->exitCode());
   EXPECT_EQ(fileBefore, readWholeFile(settingsFile()));
   EXPECT_EQ("quenlix.ini\n", directoryListing(directory_.path())) << "no stray file may be left";

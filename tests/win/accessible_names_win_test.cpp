@@ -7,6 +7,9 @@
 
 #include <oleacc.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/common/window_reference.h"
 #include "tests/win/accessible_answers.h"
 #include "tests/win/editor_fixture.h"
@@ -146,27 +149,154 @@ TEST_F(AccessibleNames, AnObjectLivesUntilItsLastReleaseAndOutlivesItsList) {
   }
 }
 
-// Where the system has no oleacc.dll, a list answers every question as a plain list does.
+// Where the system has no oleacc.dll, or one without the functions, a list answers every question
+// as a plain list does. A library is loaded once per process, so the functions are taken away.
 namespace withoutOleacc {
 
-decltype(&LoadLibraryA) realLoadLibrary;
+decltype(&GetProcAddress) realGetProcAddress;
 
-HMODULE WINAPI loadLibrary(LPCSTR name) {
-  return lstrcmpiA(name, "oleacc.dll") == 0 ? nullptr : realLoadLibrary(name);
+FARPROC WINAPI lookUp(HMODULE module, LPCSTR name) {
+  const bool oleaccFunction =
+      HIWORD(name) != 0 && (lstrcmpA(name, "CreateStdAccessibleObject") == 0 ||
+                            lstrcmpA(name, "LresultFromObject") == 0);
+  return oleaccFunction ? nullptr : realGetProcAddress(module, name);
 }
 
 }  // namespace withoutOleacc
 
 TEST_F(AccessibleNames, WithoutTheAccessibilityLibraryListsAnswerAsPlainOnes) {
   const PlainList plain;
-  const ImportPatch<decltype(&LoadLibraryA)> loads("kernel32.dll", "LoadLibraryA",
-                                                   withoutOleacc::loadLibrary);
-  withoutOleacc::realLoadLibrary = loads.original();
-  ASSERT_TRUE(loads.patched());
+  const ImportPatch<decltype(&GetProcAddress)> lookUps("kernel32.dll", "GetProcAddress",
+                                                       withoutOleacc::lookUp);
+  withoutOleacc::realGetProcAddress = lookUps.original();
+  ASSERT_TRUE(lookUps.patched());
   for (const Question& question : questions) {
     SCOPED_TRACE(question.name);
     EXPECT_EQ(askWindow(plain.window(), question.objectId),
               askWindow(memoryCombo, question.objectId));
+  }
+}
+
+// COM's identity rule: every interface the object hands out answers IUnknown with the same
+// pointer. Of the system object's other interfaces none is handed out; what they told (the
+// window, the children) a client still finds through IAccessible.
+TEST_F(AccessibleNames, OneIdentityWhicheverInterfaceIsAskedFor) {
+  struct Interface {
+    const char* name;
+    IID iid;
+  };
+  const Interface interfaces[] = {
+      {"IUnknown",     IID_IUnknown    },
+      {"IDispatch",    IID_IDispatch   },
+      {"IAccessible",  IID_IAccessible },
+      {"IEnumVARIANT", IID_IEnumVARIANT},
+      {"IOleWindow",   IID_IOleWindow  },
+  };
+  IAccessible* object = objectOf(memoryCombo);
+  ASSERT_NE(nullptr, object);
+  IUnknown* identity = nullptr;
+  ASSERT_EQ(S_OK, object->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&identity)));
+  int handedOut = 0;
+  for (const Interface& asked : interfaces) {
+    SCOPED_TRACE(asked.name);
+    IUnknown* handed = nullptr;
+    if (object->QueryInterface(asked.iid, reinterpret_cast<void**>(&handed)) != S_OK) continue;
+    ++handedOut;
+    IUnknown* itsIdentity = nullptr;
+    ASSERT_EQ(S_OK, handed->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&itsIdentity)));
+    EXPECT_EQ(identity, itsIdentity);
+    itsIdentity->Release();
+    handed->Release();
+  }
+  EXPECT_EQ(3, handedOut) << "IUnknown, IDispatch and IAccessible, no more";
+
+  HWND window = nullptr;
+  EXPECT_EQ(S_OK, WindowFromAccessibleObject(object, &window));
+  EXPECT_EQ(memoryCombo, window);
+  IAccessible* standard = nullptr;
+  ASSERT_EQ(S_OK, CreateStdAccessibleObject(memoryCombo, OBJID_CLIENT, IID_IAccessible,
+                                            reinterpret_cast<void**>(&standard)));
+  LONG children = -1, standardChildren = -2;
+  object->get_accChildCount(&children);
+  standard->get_accChildCount(&standardChildren);
+  EXPECT_EQ(standardChildren, children);
+  standard->Release();
+  identity->Release();
+  object->Release();
+}
+
+// The name read late-bound, as a script or an older client reads it: with the child left out
+// and with the list itself named.
+TEST_F(AccessibleNames, TheNameIsTheCaptionThroughIDispatchToo) {
+  IAccessible* object = objectOf(refreshCombo);
+  ASSERT_NE(nullptr, object);
+  VARIANT self = itself();
+  for (const UINT argumentCount : {0u, 1u}) {
+    SCOPED_TRACE(argumentCount == 0 ? "child left out" : "the list itself");
+    DISPPARAMS parameters{&self, nullptr, argumentCount, 0};
+    VARIANT result;
+    VariantInit(&result);
+    const HRESULT answer =
+        object->Invoke(DISPID_ACC_NAME, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET,
+                       &parameters, &result, nullptr, nullptr);
+    ASSERT_EQ(VT_BSTR, result.vt);
+    EXPECT_EQ((Answer{S_OK, referenceCaptionOf("refreshCombo")->text[0]}),
+              textAnswer(answer, result.bstrVal));
+  }
+  object->Release();
+}
+
+// A code page where a character takes two bytes, played for the conversion the code under test
+// makes: each pair of bytes is one character (0x4E00 plus the first byte), so a caption of n bytes
+// is (n + 1) / 2 characters. The code pages asked for are kept.
+namespace doubleByte {
+
+std::vector<UINT> codePages;
+
+int WINAPI convert(UINT codePage, DWORD, LPCCH text, int bytes, LPWSTR wide, int room) {
+  codePages.push_back(codePage);
+  if (bytes < 0) bytes = lstrlenA(text) + 1;
+  const int length = (bytes + 1) / 2;
+  if (room == 0) return length;
+  if (room < length) return 0;
+  for (int at = 0; at < length; ++at)
+    wide[at] = static_cast<wchar_t>(0x4E00 + static_cast<unsigned char>(text[2 * at]));
+  return length;
+}
+
+std::wstring converted(const char* text) {
+  std::wstring wide(static_cast<size_t>(lstrlenA(text)), L'\0');
+  wide.resize(static_cast<size_t>(
+      convert(CP_ACP, 0, text, lstrlenA(text), &wide[0], static_cast<int>(wide.size()))));
+  return wide;
+}
+
+}  // namespace doubleByte
+
+// The name has the characters the conversion gives, as many as it gives, and comes from the
+// ANSI code page the window's captions are drawn in.
+TEST_F(AccessibleNames, TheNameHoldsTheConvertedCaptionAndNoStrayCharacters) {
+  const std::vector<HWND> children = childWindows();
+  for (const ReferenceCaption& caption : referenceCaptions) {
+    if (caption.labels == nullptr) continue;
+    SCOPED_TRACE(caption.text[0]);
+    IAccessible* object = objectOf(children[referenceIndexOf(caption.labels)]);
+    ASSERT_NE(nullptr, object);
+    doubleByte::codePages.clear();
+    BSTR name = nullptr;
+    {
+      const ImportPatch<decltype(&MultiByteToWideChar)> conversions(
+          "kernel32.dll", "MultiByteToWideChar", doubleByte::convert);
+      ASSERT_TRUE(conversions.patched());
+      EXPECT_EQ(S_OK, object->get_accName(itself(), &name));
+    }
+    // Read to its full length: a stray character may well be a zero.
+    ASSERT_NE(nullptr, name);
+    EXPECT_EQ(doubleByte::converted(caption.text[0]), std::wstring(name, SysStringLen(name)));
+    SysFreeString(name);
+    EXPECT_FALSE(doubleByte::codePages.empty());
+    for (const UINT codePage : doubleByte::codePages) EXPECT_EQ(UINT{CP_ACP}, codePage);
+    object->Release();
   }
 }
 
