@@ -9,18 +9,32 @@
 const char* const windowTitles[2] = {"Morvane - Initialisierung     (Version1.3c)",
                                      "Morvane - initialization     (version1.3c)"};
 
-int controlY(const ControlRow& row, int32_t order) {
+namespace {
+
+// Where the y of a row's control and caption count from: its row's y, or the top of the client
+// area for a fixed place.
+int rowTopY(const ControlRow& row, int32_t order) {
   switch (row.row) {
     case RowPlace::framerateRow:
-      return orderRowY(order, OrderItem::framerate) + row.y;
+      return orderRowY(order, OrderItem::framerate);
     case RowPlace::clockRow:
-      return orderRowY(order, OrderItem::clock) + row.y;
+      return orderRowY(order, OrderItem::clock);
     case RowPlace::textureMassRow:
-      return orderRowY(order, OrderItem::textureMass) + row.y;
+      return orderRowY(order, OrderItem::textureMass);
     case RowPlace::fixed:
       break;
   }
-  return row.y;
+  return 0;
+}
+
+}  // namespace
+
+int controlY(const ControlRow& row, int32_t order) {
+  return rowTopY(row, order) + row.y;
+}
+
+int listCaptionY(const ControlRow& row, int32_t order) {
+  return rowTopY(row, order) + row.list->captionY;
 }
 
 TableRows<ControlRow> catalogueRows() {

@@ -1,7 +1,6 @@
 // The builder that walks the control catalogue.
 #include "ui/controls.h"
 
-#include "settings/refresh_rates.h"
 #include "settings/settings.h"
 #include "ui/accessible_names.h"
 #include "ui/dpi.h"
@@ -36,11 +35,6 @@ void addEntry(HWND list, const char* text) {
   SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
 }
 
-template <size_t count>
-void addEntries(HWND list, const char* const (&entries)[count][2], int column) {
-  for (const auto& entry : entries) addEntry(list, entry[column]);
-}
-
 // Three characters, blanks in place of leading zeros: "  8", " 60", "108".
 void addNumberEntry(HWND list, int number) {
   const char text[4] = {number >= 100 ? static_cast<char>('0' + number / 100) : ' ',
@@ -49,28 +43,12 @@ void addNumberEntry(HWND list, int number) {
   addEntry(list, text);
 }
 
-void fillList(HWND list, ListFill fill, int column) {
-  switch (fill) {
-    case ListFill::corner:
-      addEntries(list, cornerEntries, column);
-      break;
-    case ListFill::clock:
-      addEntries(list, clockEntries, column);
-      break;
-    case ListFill::fsaa:
-      addEntries(list, fsaaEntries, column);
-      break;
-    case ListFill::memory:
-      for (int megabytes = lowestListedMemoryMb; megabytes <= highestMemoryMb; ++megabytes)
-        addNumberEntry(list, megabytes);
-      break;
-    case ListFill::refresh:
-      addEntry(list, "auto");
-      for (int step = 1; step <= refreshStepCount; ++step) addNumberEntry(list, rateHzOfStep(step));
-      break;
-    case ListFill::none:
-      break;
-  }
+void fillList(HWND handle, const DropDownList* list, int column) {
+  if (list == nullptr) return;
+  for (size_t index = 0; index < list->textCount; ++index)
+    addEntry(handle, list->texts[index][column]);
+  for (int32_t index = 0; index < *list->numberCount; ++index)
+    addNumberEntry(handle, list->firstNumber + index * list->numberStep);
 }
 
 void renewControl(const ControlRow& row, int column) {
