@@ -1,4 +1,4 @@
-// What follows from the catalogue's rows without a window: where the order rows put a control,
+// What follows from the catalogue's rows without a window: where a display order puts a control,
 // which row a window is, and the Tab ring. Free of platform calls, so that the host build checks
 // them.
 #include "settings/settings.h"
@@ -9,32 +9,12 @@
 const char* const windowTitles[2] = {"Morvane - Initialisierung     (Version1.3c)",
                                      "Morvane - initialization     (version1.3c)"};
 
-namespace {
-
-// Where the y of a row's control and caption count from: its row's y, or the top of the client
-// area for a fixed place.
-int rowTopY(const ControlRow& row, int32_t order) {
-  switch (row.row) {
-    case RowPlace::framerateRow:
-      return orderRowY(order, OrderItem::framerate);
-    case RowPlace::clockRow:
-      return orderRowY(order, OrderItem::clock);
-    case RowPlace::textureMassRow:
-      return orderRowY(order, OrderItem::textureMass);
-    case RowPlace::fixed:
-      break;
-  }
-  return 0;
-}
-
-}  // namespace
-
 int controlY(const ControlRow& row, int32_t order) {
-  return rowTopY(row, order) + row.y;
+  return orderRowY(order, row.orderItem) + row.y;
 }
 
 int listCaptionY(const ControlRow& row, int32_t order) {
-  return rowTopY(row, order) + row.list->captionY;
+  return orderRowY(order, row.orderItem) + row.list->captionY;
 }
 
 TableRows<ControlRow> catalogueRows() {

@@ -39,14 +39,11 @@ inline HWND quitButton;
 // Quit alone is a push button without the tab-stop style.
 enum class ControlKind { pushButton, pushButtonWithoutTabStop, checkBox, dropDownList };
 
-// Which of the three display-order rows a control follows, if any.
-enum class RowPlace { fixed, framerateRow, clockRow, textureMassRow };
-
 // A drop-down list: its entries, and the caption painted to its right, which is also its name
 // for screen readers. The entries are the fixed texts (German, English), then `*numberCount`
 // numbers from `firstNumber` in steps of `numberStep`, three characters wide with blanks before
 // the digits. The caption's x and y are at 96 DPI, its y taken as the list's own y is (from its
-// row, for an order row).
+// row's y, for a display order's item).
 struct DropDownList {
   const char* const (*texts)[2];
   size_t textCount;
@@ -61,7 +58,8 @@ struct DropDownList {
 // Whether Tab stops at a control: the order button is left out of the ring.
 enum class Tab { inRing, skipped };
 
-// handle, kind, x German/English, y (offset from its row for order rows), row,
+// handle, kind, x German/English, y (from its row's y for the display order's items), the
+// display order's item it is (none: a fixed place),
 // width German/English, height, text German/English, the list's entries and caption (lists
 // only), the record field it shows (none for the push buttons), Tab
 struct ControlRow {
@@ -69,7 +67,7 @@ struct ControlRow {
   ControlKind kind;
   int x[2];
   int y;
-  RowPlace row;
+  OrderItem orderItem;
   int width[2];
   int height;
   const char* text[2];
@@ -120,28 +118,28 @@ inline constexpr DropDownList fsaaList    = {fsaaEntries,   std::size(fsaaEntrie
 // One row per control reads better than any wrapping.
 // clang-format off
 inline constexpr ControlRow controlCatalogue[] = {
-  {&cornerCombo,        ControlKind::dropDownList,             {5, 5},     32,  RowPlace::fixed,          {110, 110}, 200, {nullptr, nullptr},                                                 &cornerList,       &Settings::infoCorner,           Tab::inRing },
-  {&orderButton,        ControlKind::pushButton,               {150, 140}, 5,   RowPlace::fixed,          {110, 110}, 20,  {"Reihenfolge", "Sequence"},                                        nullptr,           nullptr,                         Tab::skipped},
-  {&framerateCheck,     ControlKind::checkBox,                 {120, 120}, 0,   RowPlace::framerateRow,   {150, 150}, 20,  {"Framerate", "Framerate"},                                         nullptr,           &Settings::showFramerate,        Tab::inRing },
-  {&clockCombo,         ControlKind::dropDownList,             {25, 25},   -3,  RowPlace::clockRow,       {110, 110}, 200, {nullptr, nullptr},                                                 &clockList,        &Settings::clockStyle,           Tab::inRing },
-  {&textureMassCheck,   ControlKind::checkBox,                 {120, 120}, 0,   RowPlace::textureMassRow, {150, 150}, 20,  {"Texturmasse", "Texturemass"},                                     nullptr,           &Settings::showTextureMass,      Tab::inRing },
-  {&memoryCombo,        ControlKind::dropDownList,             {305, 305}, 32,  RowPlace::fixed,          {50, 50},   200, {nullptr, nullptr},                                                 &memoryList,       &Settings::textureMemoryMb,      Tab::inRing },
-  {&palettedCheck,      ControlKind::checkBox,                 {340, 340}, 65,  RowPlace::fixed,          {235, 235}, 20,  {"GL_EXT_paletted_texture", "GL_EXT_paletted_texture"},             nullptr,           &Settings::palettedTexture,      Tab::inRing },
-  {&sharedPaletteCheck, ControlKind::checkBox,                 {340, 340}, 95,  RowPlace::fixed,          {235, 235}, 20,  {"GL_EXT_shared_texture_palette", "GL_EXT_shared_texture_palette"}, nullptr,           &Settings::sharedTexturePalette, Tab::inRing },
-  {&packedPixelsCheck,  ControlKind::checkBox,                 {340, 340}, 125, RowPlace::fixed,          {235, 235}, 20,  {"GL_EXT_packed_pixels", "GL_EXT_packed_pixels"},                   nullptr,           &Settings::packedPixels,         Tab::inRing },
-  {&directXVideosCheck, ControlKind::checkBox,                 {340, 340}, 155, RowPlace::fixed,          {205, 205}, 20,  {"DirectX f\xfcr Videos", "DirectX for videos"},                    nullptr,           &Settings::directXVideos,        Tab::inRing },
-  {&textureVideosCheck, ControlKind::checkBox,                 {340, 340}, 185, RowPlace::fixed,          {205, 205}, 20,  {"Textur f\xfcr Videos", "Texture for videos"},                     nullptr,           &Settings::textureVideos,        Tab::inRing },
-  {&fixedGammaCheck,    ControlKind::checkBox,                 {340, 340}, 215, RowPlace::fixed,          {155, 155}, 20,  {"Feste Gamma-Tabelle", "Fixed gamma-table"},                       nullptr,           &Settings::fixedGamma,           Tab::inRing },
-  {&refreshCombo,       ControlKind::dropDownList,             {302, 302}, 242, RowPlace::fixed,          {53, 53},   200, {nullptr, nullptr},                                                 &refreshList,      &Settings::refreshIndex,         Tab::inRing },
-  {&windowedCheck,      ControlKind::checkBox,                 {5, 5},     175, RowPlace::fixed,          {115, 115}, 20,  {"Fenstermodus", "Window-mode"},                                    nullptr,           &Settings::windowed,             Tab::inRing },
-  {&centredCheck,       ControlKind::checkBox,                 {150, 150}, 175, RowPlace::fixed,          {115, 115}, 20,  {"Zentriert", "Centred"},                                           nullptr,           &Settings::centred,              Tab::inRing },
-  {&captureMouseCheck,  ControlKind::checkBox,                 {5, 5},     205, RowPlace::fixed,          {140, 140}, 20,  {"Maus begrenzen", "Captured mouse"},                               nullptr,           &Settings::captureMouse,         Tab::inRing },
-  {&windowExtrasCheck,  ControlKind::checkBox,                 {150, 150}, 205, RowPlace::fixed,          {130, 145}, 20,  {"Fenster extras", "Window extras"},                                nullptr,           &Settings::windowExtras,         Tab::inRing },
-  {&desktopResCheck,    ControlKind::checkBox,                 {5, 5},     235, RowPlace::fixed,          {140, 140}, 20,  {"Desktopaufl\xf6sung", "Desktopresolution"},                       nullptr,           &Settings::desktopResolution,    Tab::inRing },
-  {&fsaaCombo,          ControlKind::dropDownList,             {5, 5},     262, RowPlace::fixed,          {55, 55},   100, {nullptr, nullptr},                                                 &fsaaList,         &Settings::fsaaIndex,            Tab::inRing },
-  {&languageButton,     ControlKind::pushButton,               {30, 30},   315, RowPlace::fixed,          {150, 150}, 20,  {"Deutsch/English", "English/Deutsch"},                             nullptr,           nullptr,                         Tab::inRing },
-  {&saveButton,         ControlKind::pushButton,               {300, 300}, 315, RowPlace::fixed,          {150, 150}, 20,  {"Speichern", "Save"},                                              nullptr,           nullptr,                         Tab::inRing },
-  {&quitButton,         ControlKind::pushButtonWithoutTabStop, {470, 470}, 315, RowPlace::fixed,          {150, 150}, 20,  {"Beenden", "Quit"},                                                nullptr,           nullptr,                         Tab::inRing },
+  {&cornerCombo,        ControlKind::dropDownList,             {5, 5},     32,  OrderItem::none,          {110, 110}, 200, {nullptr, nullptr},                                                 &cornerList,       &Settings::infoCorner,           Tab::inRing },
+  {&orderButton,        ControlKind::pushButton,               {150, 140}, 5,   OrderItem::none,          {110, 110}, 20,  {"Reihenfolge", "Sequence"},                                        nullptr,           nullptr,                         Tab::skipped},
+  {&framerateCheck,     ControlKind::checkBox,                 {120, 120}, 0,   OrderItem::framerate,     {150, 150}, 20,  {"Framerate", "Framerate"},                                         nullptr,           &Settings::showFramerate,        Tab::inRing },
+  {&clockCombo,         ControlKind::dropDownList,             {25, 25},   -3,  OrderItem::clock,         {110, 110}, 200, {nullptr, nullptr},                                                 &clockList,        &Settings::clockStyle,           Tab::inRing },
+  {&textureMassCheck,   ControlKind::checkBox,                 {120, 120}, 0,   OrderItem::textureMass,   {150, 150}, 20,  {"Texturmasse", "Texturemass"},                                     nullptr,           &Settings::showTextureMass,      Tab::inRing },
+  {&memoryCombo,        ControlKind::dropDownList,             {305, 305}, 32,  OrderItem::none,          {50, 50},   200, {nullptr, nullptr},                                                 &memoryList,       &Settings::textureMemoryMb,      Tab::inRing },
+  {&palettedCheck,      ControlKind::checkBox,                 {340, 340}, 65,  OrderItem::none,          {235, 235}, 20,  {"GL_EXT_paletted_texture", "GL_EXT_paletted_texture"},             nullptr,           &Settings::palettedTexture,      Tab::inRing },
+  {&sharedPaletteCheck, ControlKind::checkBox,                 {340, 340}, 95,  OrderItem::none,          {235, 235}, 20,  {"GL_EXT_shared_texture_palette", "GL_EXT_shared_texture_palette"}, nullptr,           &Settings::sharedTexturePalette, Tab::inRing },
+  {&packedPixelsCheck,  ControlKind::checkBox,                 {340, 340}, 125, OrderItem::none,          {235, 235}, 20,  {"GL_EXT_packed_pixels", "GL_EXT_packed_pixels"},                   nullptr,           &Settings::packedPixels,         Tab::inRing },
+  {&directXVideosCheck, ControlKind::checkBox,                 {340, 340}, 155, OrderItem::none,          {205, 205}, 20,  {"DirectX f\xfcr Videos", "DirectX for videos"},                    nullptr,           &Settings::directXVideos,        Tab::inRing },
+  {&textureVideosCheck, ControlKind::checkBox,                 {340, 340}, 185, OrderItem::none,          {205, 205}, 20,  {"Textur f\xfcr Videos", "Texture for videos"},                     nullptr,           &Settings::textureVideos,        Tab::inRing },
+  {&fixedGammaCheck,    ControlKind::checkBox,                 {340, 340}, 215, OrderItem::none,          {155, 155}, 20,  {"Feste Gamma-Tabelle", "Fixed gamma-table"},                       nullptr,           &Settings::fixedGamma,           Tab::inRing },
+  {&refreshCombo,       ControlKind::dropDownList,             {302, 302}, 242, OrderItem::none,          {53, 53},   200, {nullptr, nullptr},                                                 &refreshList,      &Settings::refreshIndex,         Tab::inRing },
+  {&windowedCheck,      ControlKind::checkBox,                 {5, 5},     175, OrderItem::none,          {115, 115}, 20,  {"Fenstermodus", "Window-mode"},                                    nullptr,           &Settings::windowed,             Tab::inRing },
+  {&centredCheck,       ControlKind::checkBox,                 {150, 150}, 175, OrderItem::none,          {115, 115}, 20,  {"Zentriert", "Centred"},                                           nullptr,           &Settings::centred,              Tab::inRing },
+  {&captureMouseCheck,  ControlKind::checkBox,                 {5, 5},     205, OrderItem::none,          {140, 140}, 20,  {"Maus begrenzen", "Captured mouse"},                               nullptr,           &Settings::captureMouse,         Tab::inRing },
+  {&windowExtrasCheck,  ControlKind::checkBox,                 {150, 150}, 205, OrderItem::none,          {130, 145}, 20,  {"Fenster extras", "Window extras"},                                nullptr,           &Settings::windowExtras,         Tab::inRing },
+  {&desktopResCheck,    ControlKind::checkBox,                 {5, 5},     235, OrderItem::none,          {140, 140}, 20,  {"Desktopaufl\xf6sung", "Desktopresolution"},                       nullptr,           &Settings::desktopResolution,    Tab::inRing },
+  {&fsaaCombo,          ControlKind::dropDownList,             {5, 5},     262, OrderItem::none,          {55, 55},   100, {nullptr, nullptr},                                                 &fsaaList,         &Settings::fsaaIndex,            Tab::inRing },
+  {&languageButton,     ControlKind::pushButton,               {30, 30},   315, OrderItem::none,          {150, 150}, 20,  {"Deutsch/English", "English/Deutsch"},                             nullptr,           nullptr,                         Tab::inRing },
+  {&saveButton,         ControlKind::pushButton,               {300, 300}, 315, OrderItem::none,          {150, 150}, 20,  {"Speichern", "Save"},                                              nullptr,           nullptr,                         Tab::inRing },
+  {&quitButton,         ControlKind::pushButtonWithoutTabStop, {470, 470}, 315, OrderItem::none,          {150, 150}, 20,  {"Beenden", "Quit"},                                                nullptr,           nullptr,                         Tab::inRing },
 };
 // clang-format on
 

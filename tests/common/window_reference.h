@@ -134,7 +134,7 @@ struct OrderRowsY {
   int clockList;
   int textureMass;
 };
-inline constexpr OrderRowsY referenceOrderRows[6] = {
+inline constexpr OrderRowsY referenceOrderRows[] = {
     {60,  82,  110},
     {60,  107, 85 },
     {110, 82,  60 },

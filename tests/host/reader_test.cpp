@@ -328,6 +328,7 @@ TEST(KeyOfLine, NamesTheKeyThatBeginsTheLine) {
   }
 }
 
+// A fixed place counts from the top in every order.
 TEST(DisplayOrder, RowsOfEveryOrder) {
   // order, frame-rate y, clock y, texture-amount y
   const int32_t expected[6][4] = {{0, 60, 85, 110}, {1, 60, 110, 85}, {2, 110, 85, 60},
@@ -336,6 +337,7 @@ TEST(DisplayOrder, RowsOfEveryOrder) {
     EXPECT_EQ(row[1], orderRowY(row[0], OrderItem::framerate)) << row[0];
     EXPECT_EQ(row[2], orderRowY(row[0], OrderItem::clock)) << row[0];
     EXPECT_EQ(row[3], orderRowY(row[0], OrderItem::textureMass)) << row[0];
+    EXPECT_EQ(0, orderRowY(row[0], OrderItem::none)) << "a fixed place in order " << row[0];
   }
 }
 
