@@ -40,7 +40,7 @@ const ControlRow* rowWithHandle(HWND* handle) {
 HWND* firstInRingFrom(size_t start) {
   for (size_t step = 0; step < controlCount; ++step) {
     const ControlRow& row = controlCatalogue[(start + step) % controlCount];
-    if (row.tab == Tab::inRing) return row.handle;
+    if (tabStops(row.tab)) return row.handle;
   }
   return nullptr;
 }
@@ -50,6 +50,6 @@ HWND* firstInRingFrom(size_t start) {
 HWND* focusSuccessor(HWND* from) {
   if (from == &mainWindow) return firstInRingFrom(0);
   const ControlRow* row = rowWithHandle(from);
-  if (row == nullptr || row->tab != Tab::inRing) return nullptr;
+  if (row == nullptr || !tabStops(row->tab)) return nullptr;
   return firstInRingFrom(static_cast<size_t>(row - controlCatalogue) + 1);
 }

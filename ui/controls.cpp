@@ -19,16 +19,15 @@ constexpr DWORD childStyle = WS_CHILD | WS_VISIBLE;
 constexpr DWORD pushButtonStyle = childStyle | WS_GROUP | BS_CENTER | BS_PUSHBUTTON;
 
 constexpr KindRow kinds[] = {
-    {"BUTTON",   pushButtonStyle | WS_TABSTOP,               0               },
     {"BUTTON",   pushButtonStyle,                            0               },
     {"BUTTON",   childStyle | BS_AUTOCHECKBOX,               0               },
     {"COMBOBOX", childStyle | WS_VSCROLL | CBS_DROPDOWNLIST, WS_EX_CLIENTEDGE},
 };
 
 // The style words the controls have always been made with.
-static_assert(kinds[0].style == 0x50030300 && kinds[1].style == 0x50020300 &&
-                  kinds[2].style == 0x50000003 && kinds[3].style == 0x50200003 &&
-                  kinds[3].exStyle == 0x200,
+static_assert(kinds[0].style == 0x50020300 && (kinds[0].style | WS_TABSTOP) == 0x50030300 &&
+                  kinds[1].style == 0x50000003 && kinds[2].style == 0x50200003 &&
+                  kinds[2].exStyle == 0x200,
               "a control kind's style changed");
 
 void addEntry(HWND list, const char* text) {
@@ -55,7 +54,8 @@ void renewControl(const ControlRow& row, int column) {
   if (*row.handle != nullptr) DestroyWindow(*row.handle);
   const KindRow& kind = kinds[static_cast<int>(row.kind)];
   *row.handle = CreateWindowExA(
-      kind.exStyle, kind.className, row.text[column], kind.style, scaledPx(row.x[column]),
+      kind.exStyle, kind.className, row.text[column],
+      kind.style | (hasTabStopStyle(row.tab) ? WS_TABSTOP : 0), scaledPx(row.x[column]),
       scaledPx(controlY(row, settings.displayOrder)), scaledPx(row.width[column]),
       scaledPx(row.height), mainWindow, nullptr, nullptr, nullptr);
   SendMessageA(*row.handle, WM_SETFONT, reinterpret_cast<WPARAM>(uiFont), 1);

@@ -119,13 +119,14 @@ TEST(ControlCatalogue, PutsEveryControlInsideTheClientAreaAndApartFromTheOthers)
   }
 }
 
+// The tab-stop bit of a style word.
+constexpr unsigned long tabStopStyle = 0x00010000;
+
 // The style words of the reference, as the catalogue's kinds.
 ControlKind kindOfStyle(unsigned long style) {
-  switch (style) {
-    case 0x50030300:
-      return ControlKind::pushButton;
+  switch (style & ~tabStopStyle) {
     case 0x50020300:
-      return ControlKind::pushButtonWithoutTabStop;
+      return ControlKind::pushButton;
     case 0x50000003:
       return ControlKind::checkBox;
     default:
@@ -148,7 +149,8 @@ std::string textOf(const char* text) {
 }
 
 // Row by row against the reference: kind, place in both languages and every display order,
-// size, texts, list, the setting shown and whether Tab visits it.
+// size, texts, list, the setting shown, whether Tab visits it and whether it has the tab-stop
+// style.
 TEST(ControlCatalogue, MatchesTheWindowsReference) {
   ASSERT_EQ(referenceControlCount, controlCount);
   for (size_t i = 0; i < controlCount; ++i) {
@@ -167,7 +169,8 @@ TEST(ControlCatalogue, MatchesTheWindowsReference) {
     EXPECT_EQ(isReferenceList(expected), row.list != nullptr);
     EXPECT_EQ(textOf(expected.fileKey),
               row.field != nullptr ? std::string(fieldRowOf(row.field).key) : std::string());
-    EXPECT_EQ(expected.inTabRing, row.tab == Tab::inRing);
+    EXPECT_EQ(expected.inTabRing, tabStops(row.tab));
+    EXPECT_EQ((expected.style & tabStopStyle) != 0, hasTabStopStyle(row.tab));
   }
 }
 
