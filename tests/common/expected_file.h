@@ -15,7 +15,8 @@ struct ReferenceLine {
   const char* defaultDigits;
 };
 
-// The lines in the order Save writes them. A new key's line goes where Save writes it.
+// The lines in the order Save writes them, the field table's; a new key's line goes last, as its
+// row does there.
 // clang-format off
 inline constexpr ReferenceLine referenceLines[] = {
     {"MEM:",                           "016"},
