@@ -98,7 +98,8 @@ TEST(CanonicalFile, EachFieldChangesExactlyItsLine) {
 // Records with every field set at once. In the first, every line is off its default. An on/off
 // line is only ever 0 or 1, so no one record tells all of them apart; across the records, every
 // two lines differ somewhere (a binary code per on/off field), so two crossed wires cannot pass.
-constexpr size_t atOnceRecords = 4;
+// The last record is all 0 for the on/off fields here, so a new one takes a code with a 1 there.
+constexpr size_t atOnceRecords = 5;
 
 // field, key, the value of the field in each record, the digits Save writes for it
 struct AtOnce {
@@ -110,26 +111,26 @@ struct AtOnce {
 
 // clang-format off
 const AtOnce atOnceRows[] = {
-    {&Settings::textureMemoryMb,      "MEM:",                           {97, 8, 108, 50}, {"097", "008", "108", "050"}},
-    {&Settings::palettedTexture,      "GL_EXT_paletted_texture:",       {0, 0, 0, 0},     {"0", "0", "0", "0"}        },
-    {&Settings::centred,              "ZENTRIERT:",                     {7, 0, 0, 0},     {"1", "0", "0", "0"}        },
-    {&Settings::windowExtras,         "VERSTELLBAR:",                   {2, 0, 0, 1},     {"1", "0", "0", "1"}        },
-    {&Settings::refreshIndex,         "REFRESH:",                       {27, 3, 12, 1},   {"27", "03", "12", "01"}    },
-    {&Settings::desktopResolution,    "DESKTOPRES:",                    {9, 0, 8, 0},     {"1", "0", "1", "0"}        },
-    {&Settings::fsaaIndex,            "FSAA:",                          {2, 1, 3, 4},     {"4", "2", "6", "8"}        },
-    {&Settings::captureMouse,         "MAUSGRENZEN:",                   {-3, 0, 2, 4},    {"1", "0", "1", "1"}        },
-    {&Settings::sharedTexturePalette, "GL_EXT_shared_texture_palette:", {0, 0, 0, 3},     {"0", "0", "0", "1"}        },
-    {&Settings::packedPixels,         "GL_EXT_packed_pixels:",          {0, 0, 6, 0},     {"0", "0", "1", "0"}        },
-    {&Settings::windowed,             "WINDOWED:",                      {5, 1, 0, 0},     {"1", "1", "0", "0"}        },
-    {&Settings::directXVideos,        "DIRECTXVIDEOS:",                 {3, 4, 0, 7},     {"1", "1", "0", "1"}        },
-    {&Settings::textureVideos,        "TEXTURVIDEOS:",                  {0, 2, 0, 0},     {"0", "1", "0", "0"}        },
-    {&Settings::fixedGamma,           "FESTESGAMMA:",                   {4, 6, 1, 0},     {"1", "1", "1", "0"}        },
-    {&Settings::infoCorner,           "FPS:",                           {3, 4, 1, 2},     {"3", "4", "1", "2"}        },
-    {&Settings::displayOrder,         "ANZEIGEFOLGE:",                  {4, 5, 2, 3},     {"4", "5", "2", "3"}        },
-    {&Settings::showFramerate,        "FRAMERATE:",                     {0, 8, 5, 9},     {"0", "1", "1", "1"}        },
-    {&Settings::clockStyle,           "UHRZEIT:",                       {1, 2, 3, 1},     {"1", "2", "3", "1"}        },
-    {&Settings::showTextureMass,      "STATS:",                         {6, 3, 9, 2},     {"1", "1", "1", "1"}        },
-    {&Settings::language,             "SPRACHE:",                       {7, 2, 9, 5},     {"7", "2", "9", "5"}        },
+    {&Settings::textureMemoryMb,      "MEM:",                           {97, 8, 108, 50, 64}, {"097", "008", "108", "050", "064"}},
+    {&Settings::palettedTexture,      "GL_EXT_paletted_texture:",       {0, 0, 0, 0, 0},      {"0", "0", "0", "0", "0"}          },
+    {&Settings::centred,              "ZENTRIERT:",                     {7, 0, 0, 0, 0},      {"1", "0", "0", "0", "0"}          },
+    {&Settings::windowExtras,         "VERSTELLBAR:",                   {2, 0, 0, 1, 0},      {"1", "0", "0", "1", "0"}          },
+    {&Settings::refreshIndex,         "REFRESH:",                       {27, 3, 12, 1, 7},    {"27", "03", "12", "01", "07"}     },
+    {&Settings::desktopResolution,    "DESKTOPRES:",                    {9, 0, 8, 0, 0},      {"1", "0", "1", "0", "0"}          },
+    {&Settings::fsaaIndex,            "FSAA:",                          {2, 1, 3, 4, 3},      {"4", "2", "6", "8", "6"}          },
+    {&Settings::captureMouse,         "MAUSGRENZEN:",                   {-3, 0, 2, 4, 0},     {"1", "0", "1", "1", "0"}          },
+    {&Settings::sharedTexturePalette, "GL_EXT_shared_texture_palette:", {0, 0, 0, 3, 0},      {"0", "0", "0", "1", "0"}          },
+    {&Settings::packedPixels,         "GL_EXT_packed_pixels:",          {0, 0, 6, 0, 0},      {"0", "0", "1", "0", "0"}          },
+    {&Settings::windowed,             "WINDOWED:",                      {5, 1, 0, 0, 0},      {"1", "1", "0", "0", "0"}          },
+    {&Settings::directXVideos,        "DIRECTXVIDEOS:",                 {3, 4, 0, 7, 0},      {"1", "1", "0", "1", "0"}          },
+    {&Settings::textureVideos,        "TEXTURVIDEOS:",                  {0, 2, 0, 0, 0},      {"0", "1", "0", "0", "0"}          },
+    {&Settings::fixedGamma,           "FESTESGAMMA:",                   {4, 6, 1, 0, 0},      {"1", "1", "1", "0", "0"}          },
+    {&Settings::infoCorner,           "FPS:",                           {3, 4, 1, 2, 0},      {"3", "4", "1", "2", "0"}          },
+    {&Settings::displayOrder,         "ANZEIGEFOLGE:",                  {4, 5, 2, 3, 1},      {"4", "5", "2", "3", "1"}          },
+    {&Settings::showFramerate,        "FRAMERATE:",                     {0, 8, 5, 9, 0},      {"0", "1", "1", "1", "0"}          },
+    {&Settings::clockStyle,           "UHRZEIT:",                       {1, 2, 3, 1, 0},      {"1", "2", "3", "1", "0"}          },
+    {&Settings::showTextureMass,      "STATS:",                         {6, 3, 9, 2, 0},      {"1", "1", "1", "1", "0"}          },
+    {&Settings::language,             "SPRACHE:",                       {7, 2, 9, 5, 3},      {"7", "2", "9", "5", "3"}          },
 };
 // clang-format on
 
