@@ -11,6 +11,7 @@
 
 #include "settings/fields.h"
 #include "settings/settings.h"
+#include "tests/common/expected_file.h"
 #include "tests/common/window_reference.h"
 #include "ui/controls.h"
 #include "ui/focus.h"
@@ -146,6 +147,17 @@ std::string entryText(const DropDownList& list, size_t index, int column) {
 
 std::string textOf(const char* text) {
   return text != nullptr ? text : "";
+}
+
+// A setting whose control the reference lacks is named, before the rows are compared.
+TEST(ControlCatalogue, EveryShownSettingHasAControlInTheReference) {
+  std::vector<std::string> shown, inReference;
+  for (const ControlRow& row : controlCatalogue)
+    if (row.field != nullptr) shown.push_back(fieldRowOf(row.field).key);
+  for (const ReferenceControl& control : referenceControls)
+    if (control.fileKey != nullptr) inReference.push_back(control.fileKey);
+  EXPECT_EQ("", namesLacking(shown, inReference)) << "settings the reference shows no control for";
+  EXPECT_EQ("", namesLacking(inReference, shown)) << "settings the catalogue shows no control for";
 }
 
 // Row by row against the reference: kind, place in both languages and every display order,
