@@ -37,8 +37,8 @@ struct FieldRow {
 // In the order Save writes them. A new key's row goes at the end, so its line is written last
 // and every line already written keeps its number. "ANZEIGEFOLGE:" and "UHRZEIT:" clamp their
 // digit to the highest order and clock style, so a stray digit can never index past their
-// tables. The language's
-// default is only its value at process start: the defaults leave it to the file and the user.
+// tables. The language's default is only its value at process start: the defaults leave it to
+// the file and the user.
 // clang-format off
 inline constexpr FieldRow fieldRows[] = {
     {&Settings::textureMemoryMb,      "MEM:",                           "999", FieldKind::memoryMb,      16},
