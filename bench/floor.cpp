@@ -13,7 +13,7 @@ void addEntry(HWND list, const char* text) {
   SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
 }
 
-void fill(HWND list, ReferenceList entries, int column, int refreshSteps) {
+void fill(HWND list, const ReferenceList* entries, int column, int refreshSteps) {
   for (size_t index = 0; index < referenceEntryCount(entries, refreshSteps); ++index) {
     ReferenceEntryText text;
     referenceEntryInto(entries, index, column, text);

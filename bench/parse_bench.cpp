@@ -11,42 +11,34 @@
 #include "bench/records.h"
 #include "settings/settings.h"
 #include "settings/settings_reader.h"
+#include "tests/common/expected_file.h"
 
 namespace {
 
 constexpr size_t kTextBytes = size_t{64} << 20;
 constexpr int32_t kRefreshCap = 9;
 
-// key, how many value digits follow it
+// Every key the file may hold, each with as many value digits as Save writes for it.
 struct KeyLine {
-  const char* key;
-  int digits;
+  std::string key;
+  size_t digits;
 };
 
-constexpr KeyLine keyLines[] = {
-    {"VERSTELLBAR:",                   1},
-    {"TEXTURVIDEOS:",                  1},
-    {"REFRESH:",                       2},
-    {"DESKTOPRES:",                    1},
-    {"FSAA:",                          1},
-    {"8BITTEXTURE:",                   1},
-    {"FESTESGAMMA:",                   1},
-    {"DIRECTXVIDEOS:",                 1},
-    {"ANZEIGEFOLGE:",                  1},
-    {"UHRZEIT:",                       1},
-    {"MAUSGRENZEN:",                   1},
-    {"ZENTRIERT:",                     1},
-    {"GL_EXT_palettized_textures:",    1},
-    {"GL_EXT_paletted_texture:",       1},
-    {"GL_EXT_shared_texture_palette:", 1},
-    {"GL_EXT_packed_pixels:",          1},
-    {"WINDOWED:",                      1},
-    {"MEM:",                           3},
-    {"FPS:",                           1},
-    {"FRAMERATE:",                     1},
-    {"STATS:",                         1},
-    {"SPRACHE:",                       1},
-};
+// A key Save only reads takes the digits of the key written in its place.
+size_t digitsWrittenFor(const char* key) {
+  for (const ReferenceLine& line : referenceLines)
+    if (std::strcmp(line.key, key) == 0) return std::strlen(line.defaultDigits);
+  return 0;
+}
+
+std::vector<KeyLine> everyKeyLine() {
+  std::vector<KeyLine> lines;
+  for (const ReferenceLine& line : referenceLines)
+    lines.push_back({line.key, digitsWrittenFor(line.key)});
+  for (const ReferenceReadOnlyKey& readOnly : referenceReadOnlyKeys)
+    lines.push_back({readOnly.key, digitsWrittenFor(readOnly.writtenAs)});
+  return lines;
+}
 
 // What else such files hold: comments, blank lines, other programs' settings, keys in the
 // wrong case or after blanks, which the parse passes over.
@@ -65,6 +57,7 @@ constexpr const char* otherLines[] = {
 
 // Four lines in five carry a setting; now and then text follows the value on its line.
 std::string realisticLines(size_t bytes) {
+  const std::vector<KeyLine> keyLines = everyKeyLine();
   std::minstd_rand random(12);
   std::string text;
   text.reserve(bytes + 64);
@@ -72,9 +65,9 @@ std::string realisticLines(size_t bytes) {
     if (random() % 5 == 0) {
       text += otherLines[random() % (sizeof(otherLines) / sizeof(otherLines[0]))];
     } else {
-      const KeyLine& line = keyLines[random() % (sizeof(keyLines) / sizeof(keyLines[0]))];
+      const KeyLine& line = keyLines[random() % keyLines.size()];
       text += line.key;
-      for (int digit = 0; digit < line.digits; ++digit)
+      for (size_t digit = 0; digit < line.digits; ++digit)
         text += static_cast<char>('0' + random() % 10);
       if (random() % 8 == 0) text += "  ; changed by hand";
     }

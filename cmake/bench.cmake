@@ -1,5 +1,5 @@
 # The bench (make bench): the floor programs the editor is measured against, and the programs
-# that measure. Not part of make test.
+# that measure. make test builds the host's parse bench (see host.cmake), and runs none.
 if(WIN32)
   add_library(bench_floor STATIC bench/floor.cpp tests/common/window_reference.cpp)
   target_link_libraries(bench_floor PUBLIC user32 gdi32)
@@ -17,17 +17,12 @@ if(WIN32)
   # Built as the editor is, so neither side of a ratio is favoured by its flags.
   foreach(target ${bench_targets})
     morvane_release_code(${target})
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    morvane_warnings(${target})
   endforeach()
   if(MINGW)
     target_link_options(floor-window PRIVATE -s -Wl,--gc-sections -Wl,--no-insert-timestamp)
   endif()
 else()
-  add_executable(parse-bench bench/parse_bench.cpp)
-  target_link_libraries(parse-bench PRIVATE morvane_core)
-  set(bench_targets parse-bench)
+  include(cmake/parse-bench.cmake)
 endif()
-
-foreach(target ${bench_targets})
-  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  morvane_warnings(${target})
-endforeach()

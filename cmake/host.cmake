@@ -1,4 +1,4 @@
-# Host build: unit tests of the platform-free core, and the fuzz target.
+# Host build: unit tests of the platform-free core, the fuzz target and the parse bench.
 add_executable(host_tests
   tests/host/reader_test.cpp
   tests/host/probe_test.cpp
@@ -31,3 +31,5 @@ if(MORVANE_FUZZ)
   target_link_libraries(parse_fuzzer PRIVATE morvane_core)
   morvane_warnings(parse_fuzzer)
 endif()
+
+include(cmake/parse-bench.cmake)

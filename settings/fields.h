@@ -34,9 +34,11 @@ struct FieldRow {
   int32_t defaultValue;
 };
 
-// In the order Save writes them. "ANZEIGEFOLGE:" and "UHRZEIT:" clamp their digit to the highest
-// order and clock style, so a stray digit can never index past their tables. The language's
-// default is only its value at process start: the defaults leave it to the file and the user.
+// In the order Save writes them. A new key's row goes at the end, so its line is written last
+// and every line already written keeps its number. "ANZEIGEFOLGE:" and "UHRZEIT:" clamp their
+// digit to the highest order and clock style, so a stray digit can never index past their
+// tables. The language's default is only its value at process start: the defaults leave it to
+// the file and the user.
 // clang-format off
 inline constexpr FieldRow fieldRows[] = {
     {&Settings::textureMemoryMb,      "MEM:",                           "999", FieldKind::memoryMb,      16},

@@ -7,6 +7,7 @@ Settings settings;
 int32_t refreshStepCount;
 
 int32_t orderRowY(int32_t order, OrderItem item) {
+  if (item == OrderItem::none) return 0;
   return rowY[(orderCodes[order] >> static_cast<int>(item)) & 3];
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 struct Settings {
   int32_t textureMemoryMb;
@@ -42,14 +43,16 @@ inline constexpr int32_t highestMemoryMb = 108;
 
 // Each code holds three row numbers (1-3): frame rate in bits 8-11, clock in bits 4-7,
 // texture amount in bits 0-3.
-inline constexpr int32_t orderCodes[6] = {0x123, 0x132, 0x321, 0x231, 0x312, 0x213};
-inline constexpr int32_t rowY[4] = {0, 60, 85, 110};
-inline constexpr int32_t displayOrderCount = 6;
+inline constexpr int32_t orderCodes[] = {0x123, 0x132, 0x321, 0x231, 0x312, 0x213};
+inline constexpr int32_t rowY[] = {0, 60, 85, 110};
+inline constexpr int32_t displayOrderCount = static_cast<int32_t>(std::size(orderCodes));
 
-// The shift that selects an item's row number within an order code.
-enum class OrderItem : int { framerate = 8, clock = 4, textureMass = 0 };
+// What a display order places: one of the three items, named by the shift that selects its row
+// number within an order code; or none, for whatever keeps its place in every order.
+enum class OrderItem : int { none = -1, framerate = 8, clock = 4, textureMass = 0 };
 
-// The y of an item's row under a display order (0-5).
+// The y of an item's row under a display order (0-5); 0 for none, so that a place given from the
+// item's row is a fixed place's own y.
 int32_t orderRowY(int32_t order, OrderItem item);
 
 // Every field at its default but language, which belongs to the file and the user.

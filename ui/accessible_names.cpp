@@ -9,7 +9,6 @@
 #include <new>
 
 #include "settings/system_function_win.h"
-#include "ui/captions.h"
 #include "ui/controls.h"
 
 namespace {
@@ -38,9 +37,8 @@ bool same(REFIID a, const IID& b) {
 // The caption that labels `list`, in the window's language; null for a window that is no longer
 // one of the lists.
 const char* captionOf(HWND list) {
-  for (const Caption& caption : allCaptions())
-    if (caption.labels != nullptr && *caption.labels == list) return caption.text[languageColumn()];
-  return nullptr;
+  const ControlRow* row = catalogueRowOf(list);
+  return row != nullptr && row->list != nullptr ? row->list->caption[languageColumn()] : nullptr;
 }
 
 // The caption as the text a screen reader is given, converted as the paint pass's ANSI text
@@ -263,9 +261,9 @@ LRESULT CALLBACK namedListProcedure(HWND list, UINT message, WPARAM wParam, LPAR
 }  // namespace
 
 void nameListsForScreenReaders() {
-  for (const Caption& caption : allCaptions()) {
-    if (caption.labels == nullptr || *caption.labels == nullptr) continue;
-    const LONG_PTR previous = SetWindowLongPtrA(*caption.labels, GWLP_WNDPROC,
+  for (const ControlRow& row : catalogueRows()) {
+    if (row.list == nullptr || *row.handle == nullptr) continue;
+    const LONG_PTR previous = SetWindowLongPtrA(*row.handle, GWLP_WNDPROC,
                                                 reinterpret_cast<LONG_PTR>(namedListProcedure));
     if (previous != 0) listProcedure = reinterpret_cast<WNDPROC>(previous);
   }

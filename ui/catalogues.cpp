@@ -1,4 +1,4 @@
-// What follows from the catalogue's rows without a window: where the order rows put a control,
+// What follows from the catalogue's rows without a window: where a display order puts a control,
 // which row a window is, and the Tab ring. Free of platform calls, so that the host build checks
 // them.
 #include "settings/settings.h"
@@ -10,17 +10,11 @@ const char* const windowTitles[2] = {"Morvane - Initialisierung     (Version1.3c
                                      "Morvane - initialization     (version1.3c)"};
 
 int controlY(const ControlRow& row, int32_t order) {
-  switch (row.row) {
-    case RowPlace::framerateRow:
-      return orderRowY(order, OrderItem::framerate) + row.y;
-    case RowPlace::clockRow:
-      return orderRowY(order, OrderItem::clock) + row.y;
-    case RowPlace::textureMassRow:
-      return orderRowY(order, OrderItem::textureMass) + row.y;
-    case RowPlace::fixed:
-      break;
-  }
-  return row.y;
+  return orderRowY(order, row.orderItem) + row.y;
+}
+
+int listCaptionY(const ControlRow& row, int32_t order) {
+  return orderRowY(order, row.orderItem) + row.list->captionY;
 }
 
 TableRows<ControlRow> catalogueRows() {
@@ -46,7 +40,7 @@ const ControlRow* rowWithHandle(HWND* handle) {
 HWND* firstInRingFrom(size_t start) {
   for (size_t step = 0; step < controlCount; ++step) {
     const ControlRow& row = controlCatalogue[(start + step) % controlCount];
-    if (row.tab == Tab::inRing) return row.handle;
+    if (tabStops(row.tab)) return row.handle;
   }
   return nullptr;
 }
@@ -56,6 +50,6 @@ HWND* firstInRingFrom(size_t start) {
 HWND* focusSuccessor(HWND* from) {
   if (from == &mainWindow) return firstInRingFrom(0);
   const ControlRow* row = rowWithHandle(from);
-  if (row == nullptr || row->tab != Tab::inRing) return nullptr;
+  if (row == nullptr || !tabStops(row->tab)) return nullptr;
   return firstInRingFrom(static_cast<size_t>(row - controlCatalogue) + 1);
 }

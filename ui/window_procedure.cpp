@@ -60,17 +60,22 @@ void drawPanels(HDC dc, int width, int height, HPEN lightPen, HPEN shadowPen) {
   }
 }
 
+// Text at a place given at 96 DPI.
+void drawText(HDC dc, int x, int y, const char* text) {
+  TextOutA(dc, scaledPx(x), scaledPx(y), text, static_cast<int>(std::strlen(text)));
+}
+
 void drawCaptions(HDC dc) {
   const int column = languageColumn();
   SetBkMode(dc, TRANSPARENT);
   // The captions stand on the button face: the scheme's text colour for it keeps them readable
   // (black in the standard scheme).
   SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-  for (const Caption& caption : allCaptions()) {
-    const char* text = caption.text[column];
-    TextOutA(dc, scaledPx(caption.x), scaledPx(captionY(caption, settings.displayOrder)), text,
-             static_cast<int>(std::strlen(text)));
-  }
+  for (const Caption& title : panelTitles()) drawText(dc, title.x, title.y, title.text[column]);
+  for (const ControlRow& row : catalogueRows())
+    if (row.list != nullptr)
+      drawText(dc, row.list->captionX, listCaptionY(row, settings.displayOrder),
+               row.list->caption[column]);
 }
 
 // The whole client area every time, whatever part needs painting; the children are clipped out.

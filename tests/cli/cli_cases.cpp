@@ -8,6 +8,7 @@
 #include <sstream>
 #include <utility>
 
+#include "tests/common/cli_reference.h"
 #include "tests/common/expected_file.h"
 
 namespace {
@@ -71,6 +72,45 @@ std::string lineOf(const std::string& key) {
   return lineNamed(canonicalLineNumberOf(key));
 }
 
+// A line per name, in the order show lists them: the name and what `shown` gives for it.
+template <typename Shown>
+std::vector<std::string> everyName(Shown shown) {
+  std::vector<std::string> lines;
+  for (const ReferenceOption& option : referenceOptions)
+    lines.push_back(std::string(option.name) + " " + shown(option));
+  return lines;
+}
+
+std::vector<std::string> namesAndKeys() {
+  return everyName([](const ReferenceOption& option) { return option.fileKey; });
+}
+
+std::vector<std::string> withLines(std::vector<std::string> lines,
+                                   const std::vector<std::string>& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+  return lines;
+}
+
+// set with every name at its other value, and the lines of the file it writes.
+std::vector<std::string> everyOtherValueSet() {
+  std::vector<std::string> arguments = {"set"};
+  for (const ReferenceOption& option : referenceOptions)
+    arguments.push_back(std::string(option.name) + "=" + option.other);
+  return arguments;
+}
+
+std::map<std::string, std::string> everyOtherValueLine() {
+  std::map<std::string, std::string> lines;
+  for (const ReferenceOption& option : referenceOptions) lines[option.fileKey] = option.otherDigits;
+  return lines;
+}
+
+std::string otherDigitsOf(const std::string& name) {
+  for (const ReferenceOption& option : referenceOptions)
+    if (name == option.name) return option.otherDigits;
+  return "";
+}
+
 // What check says of a file Save wrote with this refresh step and the rest canonical.
 Run checkOfStoredRate(const OfferedDisplay& display, int step) {
   if (step <= display.refreshSteps) return {{"check"}, 0, {"quenlix.ini: as Save writes it"}, ""};
@@ -122,6 +162,9 @@ const GoodValue kGoodValues[] = {
     {"sprache=EN",                                    "SPRACHE:",                       "1",   "language en"},
 };
 
+// The refresh rate's good values, whose show depends on the display under test.
+const int kGoodRatesHz[] = {60, 200};
+
 // A bad value for every name and the end of the message that rejects it: the option and the
 // value, and where the values are listed.
 const std::pair<const char*, const char*> kBadValues[] = {
@@ -168,7 +211,7 @@ void addGoodValues(std::vector<CliCase>& cases, const OfferedDisplay& display, C
          {{"show"}, 0, {value.shown}, ""}},
         {file(canonical({{value.key, value.digits}}))}));
   // set writes the rate asked for; show predicts what the editor makes of it here.
-  for (const int rateHz : {60, 200}) {
+  for (const int rateHz : kGoodRatesHz) {
     const int step = (rateHz - 55) / 5;
     cases.push_back(makeCase("set refresh=" + std::to_string(rateHz),
         {},
@@ -236,26 +279,7 @@ void addHelpAndVersion(std::vector<CliCase>& cases) {
   cases.push_back(makeCase("help lists every name, its file key and its values",
       {},
       {{{"--help"}, 0,
-        {"info-corner FPS:",
-         "display-order ANZEIGEFOLGE:",
-         "framerate FRAMERATE:",
-         "clock UHRZEIT:",
-         "texture-mass STATS:",
-         "texture-memory MEM:",
-         "paletted-texture GL_EXT_paletted_texture:",
-         "shared-texture-palette GL_EXT_shared_texture_palette:",
-         "packed-pixels GL_EXT_packed_pixels:",
-         "directx-videos DIRECTXVIDEOS:",
-         "texture-videos TEXTURVIDEOS:",
-         "fixed-gamma FESTESGAMMA:",
-         "refresh REFRESH:",
-         "windowed WINDOWED:",
-         "centred ZENTRIERT:",
-         "capture-mouse MAUSGRENZEN:",
-         "window-extras VERSTELLBAR:",
-         "desktop-resolution DESKTOPRES:",
-         "fsaa FSAA:",
-         "language SPRACHE:",
+        withLines(namesAndKeys(), {
          "none | upper-left | upper-right | lower-left | lower-right",
          "framerate,clock,texture-mass | framerate,texture-mass,clock |",
          "texture-mass,clock,framerate | texture-mass,framerate,clock |",
@@ -267,7 +291,7 @@ void addHelpAndVersion(std::vector<CliCase>& cases) {
          "off | 2x | 4x | 6x | 8x",
          "de | en",
          "no rate above 200 Hz fits the file's two digits",
-         "lowers a rate its display does not offer to the highest one it does"},
+         "lowers a rate its display does not offer to the highest one it does"}),
         ""}},
       {}));
   cases.push_back(makeCase("version",
@@ -280,26 +304,7 @@ void addShows(std::vector<CliCase>& cases, const OfferedDisplay& display) {
   cases.push_back(makeCase("show the defaults without a file",
       {},
       {{{"show"}, 1,
-        {"info-corner none",
-         "display-order framerate,clock,texture-mass",
-         "framerate on",
-         "clock none",
-         "texture-mass off",
-         "texture-memory 16",
-         "paletted-texture on",
-         "shared-texture-palette on",
-         "packed-pixels on",
-         "directx-videos off",
-         "texture-videos on",
-         "fixed-gamma off",
-         "refresh auto",
-         "windowed off",
-         "centred off",
-         "capture-mouse off",
-         "window-extras off",
-         "desktop-resolution off",
-         "fsaa off",
-         "language de"},
+        everyName([](const ReferenceOption& option) { return option.defaultShown; }),
         "quenlix.ini: no such file; these are the defaults", Out::listing}},
       {}));
   // Values outside the lists, as the window brings them in; nothing is written.
@@ -334,22 +339,9 @@ void addSets(std::vector<CliCase>& cases, const OfferedDisplay& display) {
   // Every field off its default at once, no two lists at the same value.
   cases.push_back(makeCase("set every option at once",
       {},
-      {{{"set", "info-corner=lower-left", "display-order=clock,framerate,texture-mass",
-         "framerate=off", "clock=small-analogue", "texture-mass=on", "texture-memory=97",
-         "paletted-texture=off", "shared-texture-palette=off", "packed-pixels=off",
-         "directx-videos=on", "texture-videos=off", "fixed-gamma=on", "refresh=190",
-         "windowed=on", "centred=on", "capture-mouse=on", "window-extras=on",
-         "desktop-resolution=on", "fsaa=8x", "language=en"},
-        0, {}, ""},
-       checkOfStoredRate(display, 27)},
-      {file(canonical({{"MEM:", "097"}, {"GL_EXT_paletted_texture:", "0"}, {"ZENTRIERT:", "1"},
-                       {"VERSTELLBAR:", "1"}, {"REFRESH:", "27"}, {"DESKTOPRES:", "1"},
-                       {"FSAA:", "8"}, {"MAUSGRENZEN:", "1"},
-                       {"GL_EXT_shared_texture_palette:", "0"}, {"GL_EXT_packed_pixels:", "0"},
-                       {"WINDOWED:", "1"}, {"DIRECTXVIDEOS:", "1"}, {"TEXTURVIDEOS:", "0"},
-                       {"FESTESGAMMA:", "1"}, {"FPS:", "3"}, {"ANZEIGEFOLGE:", "5"},
-                       {"FRAMERATE:", "0"}, {"UHRZEIT:", "2"}, {"STATS:", "1"},
-                       {"SPRACHE:", "1"}}))}));
+      {{everyOtherValueSet(), 0, {}, ""},
+       checkOfStoredRate(display, std::stoi(otherDigitsOf("refresh")))},
+      {file(canonical(everyOtherValueLine()))}));
   cases.push_back(makeCase("set a named file, the working directory's left alone",
       {file(kHandWritten)},
       {{{"set", "--file", "other.ini", "windowed=on"}, 0, {}, ""},
@@ -650,6 +642,27 @@ std::vector<CliCase> cliCases(const OfferedDisplay& display, CaseSet set) {
   addHelpAfterCommands(cases);
   addMissingFiles(cases);
   return cases;
+}
+
+std::string valueTablesLack() {
+  std::vector<std::string> every, good, bad;
+  for (const ReferenceOption& option : referenceOptions) every.push_back(option.name);
+  for (const GoodValue& value : kGoodValues) {
+    const std::string shown = value.shown;
+    good.push_back(shown.substr(0, shown.find(' ')));
+  }
+  // The refresh rate's good values are the rates of their own table.
+  good.push_back("refresh");
+  for (const auto& value : kBadValues) {
+    const std::string message = value.second;
+    bad.push_back(message.substr(0, message.find(" cannot")));
+  }
+  std::string lacking;
+  const std::string noGood = namesLacking(every, good);
+  const std::string noBad = namesLacking(every, bad);
+  if (!noGood.empty()) lacking += "no good value: " + noGood + ". ";
+  if (!noBad.empty()) lacking += "no bad value: " + noBad + ".";
+  return lacking;
 }
 
 void expectRefusedWhileLockedThenSet(const RunOutcome& held, Sandbox& sandbox) {

@@ -82,6 +82,10 @@ struct OfferedDisplay {
 enum class CaseSet { everything, ownCode };
 std::vector<CliCase> cliCases(const OfferedDisplay& display, CaseSet set);
 
+// The good and the bad values above are written by hand; the names of the command line that
+// either table lacks, or "" when both name every one.
+std::string valueTablesLack();
+
 // quenlix.ini as a lock test finds it, and what `set windowed=on` must do while another writer
 // holds the lock: exit 3 with the message, the file as it was; once the lock is free, the same
 // set goes through.

@@ -20,14 +20,17 @@
 #include <fstream>
 #include <ios>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli/file_access.h"
 #include "cli/option_names.h"
 #include "settings/refresh_rates.h"
 #include "tests/cli/cli_cases.h"
 #include "tests/cli/posix_sandbox.h"
+#include "tests/common/cli_reference.h"
 #include "tests/common/expected_file.h"
 
 namespace {
@@ -40,6 +43,18 @@ TEST_P(CommandLines, GiveTheirOutputExitCodeAndBytes) {
   PosixSandbox sandbox;
   ASSERT_FALSE(sandbox.path().empty());
   runCliCase(GetParam(), sandbox);
+}
+
+// The names' reference gives a name to every key Save writes.
+TEST(Cli, TheNamesReferenceNamesEveryKey) {
+  std::vector<std::string> keys;
+  for (const ReferenceOption& option : referenceOptions) keys.push_back(option.fileKey);
+  EXPECT_EQ("", namesLacking(referenceKeys(), keys)) << "keys without a name";
+}
+
+// The good and the bad values are written by hand; a name without either is named.
+TEST(Cli, GoodAndBadValuesNameEveryName) {
+  EXPECT_EQ("", valueTablesLack());
 }
 
 // No display to ask: every rate the file holds counts as offered.
@@ -65,46 +80,29 @@ RunOutcome showJsonReadByPython(PosixSandbox& sandbox, const char* file, const c
                     sandbox.path(), json);
 }
 
-// Every value is read back with its type: on/off as booleans, numbers as numbers.
+// A file that Save would write with every name at its other value.
+std::string everyOtherValueFile() {
+  std::map<std::string, std::string> lines;
+  for (const ReferenceOption& option : referenceOptions) lines[option.fileKey] = option.otherDigits;
+  return canonicalSettingsFile(lines);
+}
+
+// Every value is read back with its type: on/off as booleans, numbers as numbers; one key per
+// name, in the order show lists them.
+// The defaults first, then every name at its other value.
 TEST(ShowJson, IsReadBackByAJsonParser) {
   PosixSandbox sandbox;
-  sandbox.writeFile("quenlix.ini",
-                    "MEM:097\r\nFPS:3\r\nUHRZEIT:2\r\nANZEIGEFOLGE:4\r\nFSAA:8\r\nREFRESH:27\r\n"
-                    "WINDOWED:1\r\nSPRACHE:1\r\nGL_EXT_packed_pixels:0\r\n");
-  const RunOutcome parsed = showJsonReadByPython(sandbox, "quenlix.ini", "json.dumps(value)");
-  ASSERT_EQ(0, parsed.exitCode) << parsed.err;
-  // One key per setting, these among them in this order.
-  const std::string expected[] = {
-      "info-corner \"lower-left\"",
-      "display-order \"clock,texture-mass,framerate\"",
-      "framerate true",
-      "clock \"small-analogue\"",
-      "texture-mass false",
-      "texture-memory 97",
-      "paletted-texture true",
-      "shared-texture-palette true",
-      "packed-pixels false",
-      "directx-videos false",
-      "texture-videos true",
-      "fixed-gamma false",
-      "refresh \"190\"",
-      "windowed true",
-      "centred false",
-      "capture-mouse false",
-      "window-extras false",
-      "desktop-resolution false",
-      "fsaa \"8x\"",
-      "language \"en\"",
-  };
-  std::istringstream lines(parsed.out);
-  size_t keys = 0;
-  size_t found = 0;
-  for (std::string line; std::getline(lines, line); ++keys)
-    if (found < std::size(expected) && line == expected[found]) ++found;
-  EXPECT_EQ(canonicalLineCount(), keys) << parsed.out;
-  EXPECT_EQ(std::size(expected), found)
-      << "missing or out of order: " << (found < std::size(expected) ? expected[found] : "") << "\n"
-      << parsed.out;
+  const std::string files[2] = {canonicalSettingsFile(), everyOtherValueFile()};
+  for (int other = 0; other < 2; ++other) {
+    sandbox.writeFile("quenlix.ini", files[other]);
+    const RunOutcome parsed = showJsonReadByPython(sandbox, "quenlix.ini", "json.dumps(value)");
+    ASSERT_EQ(0, parsed.exitCode) << parsed.err;
+    std::string expected;
+    for (const ReferenceOption& option : referenceOptions)
+      expected += std::string(option.name) + " " +
+                  (other != 0 ? option.otherJson : option.defaultJson) + "\n";
+    EXPECT_EQ(expected, parsed.out);
+  }
 }
 
 // A typed reader meets one JSON type per option, whatever the value: the defaults ("auto" for
@@ -112,9 +110,7 @@ TEST(ShowJson, IsReadBackByAJsonParser) {
 TEST(ShowJson, EveryOptionKeepsOneType) {
   PosixSandbox sandbox;
   sandbox.writeFile("defaults.ini", "");
-  sandbox.writeFile("changed.ini",
-                    "MEM:097\r\nFPS:3\r\nUHRZEIT:2\r\nANZEIGEFOLGE:4\r\nFSAA:8\r\nREFRESH:27\r\n"
-                    "WINDOWED:1\r\nSPRACHE:1\r\nGL_EXT_packed_pixels:0\r\n");
+  sandbox.writeFile("changed.ini", everyOtherValueFile());
   std::string types[2];
   const char* const files[2] = {"defaults.ini", "changed.ini"};
   for (int i = 0; i < 2; ++i) {

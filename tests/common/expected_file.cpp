@@ -1,53 +1,45 @@
 // The canonical settings file as the tests expect it, written out apart from the formatter.
 #include "tests/common/expected_file.h"
 
-#include <iterator>
-#include <utility>
-
-namespace {
-
-// The lines in order, with the values written for the defaults.
-const std::pair<const char*, const char*> defaultLines[] = {
-    {"MEM:",                           "016"},
-    {"GL_EXT_paletted_texture:",       "1"  },
-    {"ZENTRIERT:",                     "0"  },
-    {"VERSTELLBAR:",                   "0"  },
-    {"REFRESH:",                       "00" },
-    {"DESKTOPRES:",                    "0"  },
-    {"FSAA:",                          "0"  },
-    {"MAUSGRENZEN:",                   "0"  },
-    {"GL_EXT_shared_texture_palette:", "1"  },
-    {"GL_EXT_packed_pixels:",          "1"  },
-    {"WINDOWED:",                      "0"  },
-    {"DIRECTXVIDEOS:",                 "0"  },
-    {"TEXTURVIDEOS:",                  "1"  },
-    {"FESTESGAMMA:",                   "0"  },
-    {"FPS:",                           "0"  },
-    {"ANZEIGEFOLGE:",                  "0"  },
-    {"FRAMERATE:",                     "1"  },
-    {"UHRZEIT:",                       "0"  },
-    {"STATS:",                         "0"  },
-    {"SPRACHE:",                       "0"  },
-};
-
-}  // namespace
+#include <algorithm>
 
 std::string canonicalSettingsFile(const std::map<std::string, std::string>& changed) {
   std::string file;
-  for (const auto& line : defaultLines) {
-    const auto change = changed.find(line.first);
-    file +=
-        std::string(line.first) + (change != changed.end() ? change->second : line.second) + "\r\n";
+  for (const ReferenceLine& line : referenceLines) {
+    const auto change = changed.find(line.key);
+    file += std::string(line.key) +
+            (change != changed.end() ? change->second : line.defaultDigits) + "\r\n";
   }
   return file;
 }
 
 size_t canonicalLineCount() {
-  return std::size(defaultLines);
+  return std::size(referenceLines);
 }
 
 size_t canonicalLineNumberOf(const std::string& key) {
   size_t number = 1;
-  while (number <= std::size(defaultLines) && key != defaultLines[number - 1].first) ++number;
+  while (number <= std::size(referenceLines) && key != referenceLines[number - 1].key) ++number;
   return number;
+}
+
+std::vector<std::string> referenceKeys() {
+  std::vector<std::string> keys;
+  for (const ReferenceLine& line : referenceLines) keys.push_back(line.key);
+  return keys;
+}
+
+std::vector<std::string> referenceKeysReadOrWritten() {
+  std::vector<std::string> keys = referenceKeys();
+  for (const ReferenceReadOnlyKey& readOnly : referenceReadOnlyKeys) keys.push_back(readOnly.key);
+  return keys;
+}
+
+std::string namesLacking(const std::vector<std::string>& every,
+                         const std::vector<std::string>& named) {
+  std::string lacking;
+  for (const std::string& name : every)
+    if (std::find(named.begin(), named.end(), name) == named.end())
+      lacking += (lacking.empty() ? "" : ", ") + name;
+  return lacking;
 }

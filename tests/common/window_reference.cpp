@@ -5,31 +5,6 @@
 
 namespace {
 
-// German / English
-constexpr const char* cornerTexts[][2] = {
-    {"keine",        "no"         },
-    {"links oben",   "upper left" },
-    {"rechts oben",  "upper right"},
-    {"links unten",  "lower left" },
-    {"rechts unten", "lower right"},
-};
-constexpr const char* clockTexts[][2] = {
-    {"keine",       "no"          },
-    {"digitale",    "digital"     },
-    {"kl. analoge", "sm. analogue"},
-    {"gr. analoge", "gr. analogue"},
-};
-constexpr const char* fsaaTexts[][2] = {
-    {"kein", "no"},
-    {"2x",   "2x"},
-    {"4x",   "4x"},
-    {"6x",   "6x"},
-    {"8x",   "8x"},
-};
-
-constexpr int lowestMemoryMb = 8;
-constexpr int highestMemoryMb = 108;
-
 // Three characters, blanks before the digits: "  8", " 60", "100".
 void threeWide(int number, ReferenceEntryText& text) {
   std::snprintf(text, sizeof text, "%3d", number);
@@ -56,40 +31,33 @@ int referenceY(const ReferenceControl& control, int order) {
   return control.y;
 }
 
-size_t referenceEntryCount(ReferenceList list, int refreshSteps) {
-  switch (list) {
-    case ReferenceList::corner:
-      return std::size(cornerTexts);
-    case ReferenceList::clock:
-      return std::size(clockTexts);
-    case ReferenceList::fsaa:
-      return std::size(fsaaTexts);
-    case ReferenceList::memory:
-      return highestMemoryMb - lowestMemoryMb + 1;
-    case ReferenceList::refresh:
-      return 1 + static_cast<size_t>(refreshSteps);
-    case ReferenceList::none:
-      break;
-  }
-  return 0;
+std::vector<ReferenceCaption> referenceCaptions() {
+  std::vector<ReferenceCaption> captions(std::begin(referencePanelTitles),
+                                         std::end(referencePanelTitles));
+  for (const ReferenceControl& control : referenceControls)
+    if (isReferenceList(control))
+      captions.push_back({
+          control.list->captionX,
+          control.list->captionY,
+          control.name,
+          {control.list->caption[0], control.list->caption[1]}
+      });
+  return captions;
 }
 
-void referenceEntryInto(ReferenceList list, size_t index, int column, ReferenceEntryText& text) {
+size_t referenceEntryCount(const ReferenceList* list, int refreshSteps) {
+  if (list == nullptr) return 0;
+  const int numbers = list->numberCount == asManyAsRefreshSteps ? refreshSteps : list->numberCount;
+  return list->textCount + static_cast<size_t>(numbers);
+}
+
+void referenceEntryInto(const ReferenceList* list, size_t index, int column,
+                        ReferenceEntryText& text) {
   text[0] = '\0';
-  switch (list) {
-    case ReferenceList::corner:
-      return copy(cornerTexts[index][column], text);
-    case ReferenceList::clock:
-      return copy(clockTexts[index][column], text);
-    case ReferenceList::fsaa:
-      return copy(fsaaTexts[index][column], text);
-    case ReferenceList::memory:
-      return threeWide(lowestMemoryMb + static_cast<int>(index), text);
-    case ReferenceList::refresh:
-      return index == 0 ? copy("auto", text) : threeWide(55 + 5 * static_cast<int>(index), text);
-    case ReferenceList::none:
-      break;
-  }
+  if (list == nullptr) return;
+  if (index < list->textCount) return copy(list->texts[index][column], text);
+  const int number = static_cast<int>(index - list->textCount);
+  threeWide(list->firstNumber + number * list->numberStep, text);
 }
 
 size_t referenceTabSuccessor(size_t index) {

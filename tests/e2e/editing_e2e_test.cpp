@@ -215,7 +215,7 @@ TEST_P(LookTest, FaceShowsPanelsAndCaptions) {
     EXPECT_EQ(expectedColour(point), edgeShown(pixels, point, dpi)) << point.what;
   EXPECT_EQ(GetSysColor(COLOR_BTNFACE), pixels.at(scaled(285, dpi), scaled(45, dpi)))
       << "the face between the panels";
-  for (const ReferenceCaption& caption : referenceCaptions)
+  for (const ReferenceCaption& caption : referenceCaptions())
     EXPECT_TRUE(hasInk(pixels, scaled(caption.x, dpi), scaled(caption.y, dpi), 30))
         << "no caption at (" << caption.x << ", " << caption.y << ") at 96 DPI";
 }
@@ -273,7 +273,7 @@ TEST_P(SchemeLookTest, CaptionsShowInTheTextColourOverTheFace) {
   }
 
   EXPECT_EQ(face, pixels.at(285, 45)) << "the face between the panels";
-  for (const ReferenceCaption& caption : referenceCaptions) {
+  for (const ReferenceCaption& caption : referenceCaptions()) {
     int textPixels = 0, otherPixels = 0;
     for (int y = caption.y; y < caption.y + 13; ++y) {
       for (int x = caption.x; x < caption.x + 30; ++x) {

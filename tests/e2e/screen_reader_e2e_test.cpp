@@ -43,7 +43,7 @@ class ScreenReaderTest : public EditorTest {
   // Each list's name is its caption in `language`; its role and value are the system's.
   void expectListsNamed(int language) const {
     // The caption beside each list is what a person reads as its name.
-    for (const ReferenceCaption& caption : referenceCaptions) {
+    for (const ReferenceCaption& caption : referenceCaptions()) {
       if (caption.labels == nullptr) continue;
       SCOPED_TRACE(caption.text[language]);
       const HWND handle = control(referenceIndexOf(caption.labels));
@@ -105,9 +105,9 @@ TEST_F(ScreenReaderTest, AnObjectHeldPastItsListStillAnswersAndGoes) {
   ASSERT_FALSE(IsWindow(list));
 
   const Answer name = nameOf(held.get());
-  const ReferenceCaption& caption = *referenceCaptionOf("memoryCombo");
-  EXPECT_NE(caption.text[0], name.text) << "the gone list still speaks as if it were there";
-  EXPECT_NE(caption.text[1], name.text);
+  const ReferenceList& memory = *referenceControl("memoryCombo").list;
+  EXPECT_NE(memory.caption[0], name.text) << "the gone list still speaks as if it were there";
+  EXPECT_NE(memory.caption[1], name.text);
   held.reset();
   EXPECT_TRUE(editor_->running());
   const Held renewed = askedObject(control(kMemoryCombo));

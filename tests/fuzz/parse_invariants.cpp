@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "settings/refresh_rates.h"
 #include "settings/fields.h"
@@ -13,10 +14,10 @@
 
 namespace {
 
-// field, lowest, highest (-1 as highest means "the refresh cap"); written out here, apart from
-// the field table, so a slip in either shows
+// file key, field, lowest, highest (-1 as highest means "the refresh cap"); written out here,
+// apart from the field table, so a slip in either shows
 struct Bound {
-  const char* name;
+  const char* key;
   int32_t Settings::*field;
   int32_t lowest;
   int32_t highest;
@@ -25,32 +26,32 @@ struct Bound {
 constexpr int32_t upToRefreshCap = -1;
 
 constexpr Bound bounds[] = {
-    {"textureMemoryMb",      &Settings::textureMemoryMb,      2, 108           },
-    {"palettedTexture",      &Settings::palettedTexture,      0, 9             },
-    {"sharedTexturePalette", &Settings::sharedTexturePalette, 0, 9             },
-    {"packedPixels",         &Settings::packedPixels,         0, 9             },
-    {"infoCorner",           &Settings::infoCorner,           0, 4             },
-    {"showFramerate",        &Settings::showFramerate,        0, 4             },
-    {"clockStyle",           &Settings::clockStyle,           0, 3             },
-    {"showTextureMass",      &Settings::showTextureMass,      0, 9             },
-    {"displayOrder",         &Settings::displayOrder,         0, 5             },
-    {"windowed",             &Settings::windowed,             0, 9             },
-    {"centred",              &Settings::centred,              0, 9             },
-    {"captureMouse",         &Settings::captureMouse,         0, 9             },
-    {"windowExtras",         &Settings::windowExtras,         0, 9             },
-    {"desktopResolution",    &Settings::desktopResolution,    0, 9             },
-    {"fsaaIndex",            &Settings::fsaaIndex,            0, 4             },
-    {"refreshIndex",         &Settings::refreshIndex,         0, upToRefreshCap},
-    {"directXVideos",        &Settings::directXVideos,        0, 9             },
-    {"textureVideos",        &Settings::textureVideos,        0, 9             },
-    {"fixedGamma",           &Settings::fixedGamma,           0, 9             },
-    {"language",             &Settings::language,             0, 9             },
+    {"MEM:",                           &Settings::textureMemoryMb,      2, 108           },
+    {"GL_EXT_paletted_texture:",       &Settings::palettedTexture,      0, 9             },
+    {"GL_EXT_shared_texture_palette:", &Settings::sharedTexturePalette, 0, 9             },
+    {"GL_EXT_packed_pixels:",          &Settings::packedPixels,         0, 9             },
+    {"FPS:",                           &Settings::infoCorner,           0, 4             },
+    {"FRAMERATE:",                     &Settings::showFramerate,        0, 4             },
+    {"UHRZEIT:",                       &Settings::clockStyle,           0, 3             },
+    {"STATS:",                         &Settings::showTextureMass,      0, 9             },
+    {"ANZEIGEFOLGE:",                  &Settings::displayOrder,         0, 5             },
+    {"WINDOWED:",                      &Settings::windowed,             0, 9             },
+    {"ZENTRIERT:",                     &Settings::centred,              0, 9             },
+    {"MAUSGRENZEN:",                   &Settings::captureMouse,         0, 9             },
+    {"VERSTELLBAR:",                   &Settings::windowExtras,         0, 9             },
+    {"DESKTOPRES:",                    &Settings::desktopResolution,    0, 9             },
+    {"FSAA:",                          &Settings::fsaaIndex,            0, 4             },
+    {"REFRESH:",                       &Settings::refreshIndex,         0, upToRefreshCap},
+    {"DIRECTXVIDEOS:",                 &Settings::directXVideos,        0, 9             },
+    {"TEXTURVIDEOS:",                  &Settings::textureVideos,        0, 9             },
+    {"FESTESGAMMA:",                   &Settings::fixedGamma,           0, 9             },
+    {"SPRACHE:",                       &Settings::language,             0, 9             },
 };
 
 constexpr int32_t probedRefreshCaps[] = {0, 4, 29, highestRefreshStepCount};
 
 std::string describe(const Bound& bound, int32_t value, int32_t refreshCap) {
-  return std::string(bound.name) + " = " + std::to_string(value) + " with refresh cap " +
+  return std::string(bound.key) + std::to_string(value) + " with refresh cap " +
          std::to_string(refreshCap);
 }
 
@@ -86,6 +87,12 @@ std::string brokenRoundTrip(const Settings& record, int32_t refreshCap) {
 }
 
 }  // namespace
+
+std::vector<std::string> keysWithBounds() {
+  std::vector<std::string> keys;
+  for (const Bound& bound : bounds) keys.push_back(bound.key);
+  return keys;
+}
 
 std::string parseAndCheckInvariants(const uint8_t* data, size_t size) {
   std::unique_ptr<unsigned char[]> copy(size == 0 ? nullptr : new unsigned char[size]);

@@ -3,6 +3,7 @@
 // field shows here first.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <iterator>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "settings/fields.h"
 #include "settings/settings.h"
+#include "tests/common/expected_file.h"
 #include "tests/common/window_reference.h"
 #include "ui/controls.h"
 #include "ui/focus.h"
@@ -62,17 +64,22 @@ TEST(ControlCatalogue, BindsEveryHandleOnce) {
   }
 }
 
-// Buttons and boxes carry a text in each language; lists carry none and are filled instead.
+// Buttons and boxes carry a text in each language; lists carry none and are filled instead, and
+// carry their caption's texts.
 TEST(ControlCatalogue, HasBothTextsOrAListToFill) {
   for (const ControlRow& row : controlCatalogue) {
     const int at = indexOf(&row);
     if (isList(row)) {
       EXPECT_EQ(nullptr, row.text[0]) << "row " << at;
       EXPECT_EQ(nullptr, row.text[1]) << "row " << at;
-      EXPECT_NE(ListFill::none, row.list) << "row " << at;
+      ASSERT_NE(nullptr, row.list) << "row " << at;
+      for (const char* caption : row.list->caption) {
+        ASSERT_NE(nullptr, caption) << "row " << at;
+        EXPECT_NE('\0', caption[0]) << "row " << at;
+      }
       continue;
     }
-    EXPECT_EQ(ListFill::none, row.list) << "row " << at;
+    EXPECT_EQ(nullptr, row.list) << "row " << at;
     for (const char* text : row.text) {
       ASSERT_NE(nullptr, text) << "row " << at;
       EXPECT_NE('\0', text[0]) << "row " << at;
@@ -82,9 +89,9 @@ TEST(ControlCatalogue, HasBothTextsOrAListToFill) {
 
 TEST(ControlCatalogue, ListEntriesAndTitlesHaveBothTexts) {
   std::vector<const char* const*> entries;
-  for (const auto& entry : cornerEntries) entries.push_back(entry);
-  for (const auto& entry : clockEntries) entries.push_back(entry);
-  for (const auto& entry : fsaaEntries) entries.push_back(entry);
+  for (const ControlRow& row : controlCatalogue)
+    for (size_t index = 0; row.list != nullptr && index < row.list->textCount; ++index)
+      entries.push_back(row.list->texts[index]);
   entries.push_back(windowTitles);
   for (const char* const* pair : entries) {
     EXPECT_NE('\0', pair[0][0]);
@@ -113,13 +120,14 @@ TEST(ControlCatalogue, PutsEveryControlInsideTheClientAreaAndApartFromTheOthers)
   }
 }
 
+// The tab-stop bit of a style word.
+constexpr unsigned long tabStopStyle = 0x00010000;
+
 // The style words of the reference, as the catalogue's kinds.
 ControlKind kindOfStyle(unsigned long style) {
-  switch (style) {
-    case 0x50030300:
-      return ControlKind::pushButton;
+  switch (style & ~tabStopStyle) {
     case 0x50020300:
-      return ControlKind::pushButtonWithoutTabStop;
+      return ControlKind::pushButton;
     case 0x50000003:
       return ControlKind::checkBox;
     default:
@@ -127,31 +135,34 @@ ControlKind kindOfStyle(unsigned long style) {
   }
 }
 
-// The reference's lists, as the catalogue's fills.
-ListFill fillOf(ReferenceList list) {
-  switch (list) {
-    case ReferenceList::corner:
-      return ListFill::corner;
-    case ReferenceList::clock:
-      return ListFill::clock;
-    case ReferenceList::memory:
-      return ListFill::memory;
-    case ReferenceList::refresh:
-      return ListFill::refresh;
-    case ReferenceList::fsaa:
-      return ListFill::fsaa;
-    case ReferenceList::none:
-      break;
-  }
-  return ListFill::none;
+// A list's entry as the builder adds it: a fixed text, or a number three characters wide.
+std::string entryText(const DropDownList& list, size_t index, int column) {
+  if (index < list.textCount) return list.texts[index][column];
+  char text[8];
+  std::snprintf(text, sizeof text, "%3d",
+                static_cast<int>(list.firstNumber +
+                                 static_cast<int32_t>(index - list.textCount) * list.numberStep));
+  return text;
 }
 
 std::string textOf(const char* text) {
   return text != nullptr ? text : "";
 }
 
+// A setting whose control the reference lacks is named, before the rows are compared.
+TEST(ControlCatalogue, EveryShownSettingHasAControlInTheReference) {
+  std::vector<std::string> shown, inReference;
+  for (const ControlRow& row : controlCatalogue)
+    if (row.field != nullptr) shown.push_back(fieldRowOf(row.field).key);
+  for (const ReferenceControl& control : referenceControls)
+    if (control.fileKey != nullptr) inReference.push_back(control.fileKey);
+  EXPECT_EQ("", namesLacking(shown, inReference)) << "settings the reference shows no control for";
+  EXPECT_EQ("", namesLacking(inReference, shown)) << "settings the catalogue shows no control for";
+}
+
 // Row by row against the reference: kind, place in both languages and every display order,
-// size, texts, list, the setting shown and whether Tab visits it.
+// size, texts, list, the setting shown, whether Tab visits it and whether it has the tab-stop
+// style.
 TEST(ControlCatalogue, MatchesTheWindowsReference) {
   ASSERT_EQ(referenceControlCount, controlCount);
   for (size_t i = 0; i < controlCount; ++i) {
@@ -167,29 +178,42 @@ TEST(ControlCatalogue, MatchesTheWindowsReference) {
     for (int order = 0; order < displayOrderCount; ++order)
       EXPECT_EQ(referenceY(expected, order), controlY(row, order)) << "order " << order;
     EXPECT_EQ(expected.height, row.height);
-    EXPECT_EQ(fillOf(expected.list), row.list);
+    EXPECT_EQ(isReferenceList(expected), row.list != nullptr);
     EXPECT_EQ(textOf(expected.fileKey),
               row.field != nullptr ? std::string(fieldRowOf(row.field).key) : std::string());
-    EXPECT_EQ(expected.inTabRing, row.tab == Tab::inRing);
+    EXPECT_EQ(expected.inTabRing, tabStops(row.tab));
+    EXPECT_EQ((expected.style & tabStopStyle) != 0, hasTabStopStyle(row.tab));
   }
 }
 
-TEST(ControlCatalogue, ListEntriesAndTitlesMatchTheReference) {
-  const struct {
-    ReferenceList list;
-    const char* const (*entries)[2];
-    size_t count;
-  } lists[] = {
-      {ReferenceList::corner, cornerEntries, std::size(cornerEntries)},
-      {ReferenceList::clock, clockEntries, std::size(clockEntries)},
-      {ReferenceList::fsaa, fsaaEntries, std::size(fsaaEntries)},
-  };
-  for (const auto& list : lists) {
-    ASSERT_EQ(referenceEntryCount(list.list, 0), list.count);
-    for (size_t index = 0; index < list.count; ++index)
-      for (int column = 0; column < 2; ++column)
-        EXPECT_EQ(referenceEntry(list.list, index, column), list.entries[index][column]);
+// Each list's entries in both languages (the refresh list's for a few step counts, as the display
+// probe may give them) and its caption, in every display order.
+TEST(ControlCatalogue, ListEntriesCaptionsAndTitlesMatchTheReference) {
+  const int32_t stepsBefore = refreshStepCount;
+  for (size_t i = 0; i < controlCount; ++i) {
+    const DropDownList* list = controlCatalogue[i].list;
+    const ReferenceControl& expected = referenceControls[i];
+    if (list == nullptr || !isReferenceList(expected)) continue;
+    SCOPED_TRACE(expected.name);
+    for (const int32_t steps : {0, 1, 28}) {
+      refreshStepCount = steps;
+      const size_t count = referenceEntryCount(expected.list, steps);
+      ASSERT_EQ(count, list->textCount + static_cast<size_t>(*list->numberCount));
+      for (size_t index = 0; index < count; ++index)
+        for (int column = 0; column < 2; ++column)
+          EXPECT_EQ(referenceEntry(expected.list, index, column), entryText(*list, index, column))
+              << "entry " << index;
+    }
+    EXPECT_EQ(expected.list->captionX, list->captionX);
+    for (int column = 0; column < 2; ++column)
+      EXPECT_STREQ(expected.list->caption[column], list->caption[column]);
+    const int captionBelowList = expected.list->captionY - referenceY(expected, 0);
+    for (int order = 0; order < displayOrderCount; ++order)
+      EXPECT_EQ(referenceY(expected, order) + captionBelowList,
+                listCaptionY(controlCatalogue[i], order))
+          << "order " << order;
   }
+  refreshStepCount = stepsBefore;
   for (int column = 0; column < 2; ++column)
     EXPECT_STREQ(referenceTitles[column], windowTitles[column]);
 }
@@ -232,25 +256,8 @@ TEST(FocusRing, VisitsEachControlOfTheRingOnceAndCloses) {
   EXPECT_EQ(0u, visited.count(&orderButton));
 }
 
-// Which field each list edits, known apart from the tables under test.
-struct ListField {
-  ListFill list;
-  int32_t Settings::*field;
-};
-
-constexpr ListField listFields[] = {
-    {ListFill::corner, &Settings::infoCorner},      {ListFill::clock, &Settings::clockStyle},
-    {ListFill::memory, &Settings::textureMemoryMb}, {ListFill::refresh, &Settings::refreshIndex},
-    {ListFill::fsaa, &Settings::fsaaIndex},
-};
-
-int32_t Settings::*fieldOfList(ListFill list) {
-  for (const ListField& pair : listFields)
-    if (pair.list == list) return pair.field;
-  return nullptr;
-}
-
-// A check box shows an on/off field, each list the field of its entries, a push button none;
+// A check box shows an on/off field, each list a field of choices (which one, the reference says),
+// a push button none;
 // every field but the two the buttons change is shown by exactly one control.
 TEST(ControlCatalogue, EachValueControlShowsAFieldOfItsKind) {
   for (const ControlRow& row : controlCatalogue) {
@@ -259,7 +266,8 @@ TEST(ControlCatalogue, EachValueControlShowsAFieldOfItsKind) {
       ASSERT_NE(nullptr, row.field) << "row " << at;
       EXPECT_EQ(FieldKind::onOff, fieldRowOf(row.field).kind) << "row " << at;
     } else if (isList(row)) {
-      EXPECT_EQ(fieldOfList(row.list), row.field) << "row " << at;
+      ASSERT_NE(nullptr, row.field) << "row " << at;
+      EXPECT_NE(FieldKind::onOff, fieldRowOf(row.field).kind) << "row " << at;
     } else {
       EXPECT_EQ(nullptr, row.field) << "row " << at << " is a push button";
     }
@@ -279,8 +287,8 @@ TEST(ControlCatalogue, ChoiceListsOfferEveryStoredValue) {
     int32_t Settings::*field;
     size_t entries;
   } lists[] = {
-      {&Settings::infoCorner, std::size(cornerEntries)},
-      {&Settings::clockStyle, std::size(clockEntries)},
+      {&Settings::infoCorner, cornerList.textCount},
+      {&Settings::clockStyle, clockList.textCount},
   };
   for (const auto& list : lists) {
     const FieldRow& row = fieldRowOf(list.field);

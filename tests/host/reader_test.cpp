@@ -6,10 +6,12 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "settings/fields.h"
 #include "settings/settings.h"
 #include "settings/settings_reader.h"
+#include "tests/common/expected_file.h"
 
 namespace {
 
@@ -182,6 +184,19 @@ const OneKey oneKeyCases[] = {
 };
 // clang-format on
 
+std::string keyOfCase(const OneKey& c) {
+  const std::string line = c.line;
+  return line.substr(0, line.find(':') + 1);
+}
+
+// The rows above are written by hand for their values; a key the file may hold without a row
+// here is named.
+TEST(Reader, OneKeyCasesNameEveryKey) {
+  std::vector<std::string> named;
+  for (const OneKey& c : oneKeyCases) named.push_back(keyOfCase(c));
+  EXPECT_EQ("", namesLacking(referenceKeysReadOrWritten(), named)) << "keys without a row";
+}
+
 TEST(Reader, EachKeySetsExactlyItsField) {
   for (const OneKey& c : oneKeyCases) {
     SCOPED_TRACE(c.line);
@@ -194,7 +209,7 @@ TEST(Reader, EachKeySetsExactlyItsField) {
 TEST(Reader, EveryKeyCutOffAtTheEndReadsZeros) {
   for (const OneKey& c : oneKeyCases) {
     const std::string line = c.line;
-    const std::string key = line.substr(0, line.find(':') + 1);
+    const std::string key = keyOfCase(c);
     SCOPED_TRACE(key);
     const int32_t zero = c.field == &Settings::textureMemoryMb ? lowestFileMemoryMb : 0;
     const Settings record = parse(line + "\nSTATS:1\n" + key, 188, 1);
@@ -313,6 +328,7 @@ TEST(KeyOfLine, NamesTheKeyThatBeginsTheLine) {
   }
 }
 
+// A fixed place counts from the top in every order.
 TEST(DisplayOrder, RowsOfEveryOrder) {
   // order, frame-rate y, clock y, texture-amount y
   const int32_t expected[6][4] = {{0, 60, 85, 110}, {1, 60, 110, 85}, {2, 110, 85, 60},
@@ -321,6 +337,7 @@ TEST(DisplayOrder, RowsOfEveryOrder) {
     EXPECT_EQ(row[1], orderRowY(row[0], OrderItem::framerate)) << row[0];
     EXPECT_EQ(row[2], orderRowY(row[0], OrderItem::clock)) << row[0];
     EXPECT_EQ(row[3], orderRowY(row[0], OrderItem::textureMass)) << row[0];
+    EXPECT_EQ(0, orderRowY(row[0], OrderItem::none)) << "a fixed place in order " << row[0];
   }
 }
 

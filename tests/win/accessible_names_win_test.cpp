@@ -76,7 +76,7 @@ TEST_F(AccessibleNames, ListsAnswerWithANamedObjectForTheirClientAreaAlone) {
     IAccessible* object = nullptr;
     ASSERT_EQ(S_OK,
               ObjectFromLresult(answer, IID_IAccessible, 0, reinterpret_cast<void**>(&object)));
-    EXPECT_EQ((Answer{S_OK, referenceCaptionOf("memoryCombo")->text[0]}), nameOf(object));
+    EXPECT_EQ((Answer{S_OK, referenceControl("memoryCombo").list->caption[0]}), nameOf(object));
     object->Release();
   }
 }

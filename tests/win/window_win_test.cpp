@@ -262,7 +262,7 @@ bool darkAt(const ClientPicture& picture, int x, int y) {
 
 void expectCaptionsWhereTheyBelong(const ClientPicture& window, int language, int dpi) {
   ClientPicture alone;
-  for (const ReferenceCaption& caption : referenceCaptions) {
+  for (const ReferenceCaption& caption : referenceCaptions()) {
     const std::string text = caption.text[language];
     SCOPED_TRACE(text + " at dpi " + std::to_string(dpi));
     const RECT box = drawCaptionAlone(alone, atDpi(caption.x, dpi), atDpi(caption.y, dpi), text);
