@@ -49,7 +49,7 @@ inline constexpr int32_t displayOrderCount = static_cast<int32_t>(std::size(orde
 
 // What a display order places: one of the three items, named by the shift that selects its row
 // number within an order code; or none, for whatever keeps its place in every order.
-enum class OrderItem : int { none = -1, framerate = 8, clock = 4, textureMass = 0 };
+enum class OrderItem : int8_t { none = -1, framerate = 8, clock = 4, textureMass = 0 };
 
 // The y of an item's row under a display order (0-5); 0 for none, so that a place given from the
 // item's row is a fixed place's own y.

@@ -36,7 +36,7 @@ inline HWND languageButton;
 inline HWND saveButton;
 inline HWND quitButton;
 
-enum class ControlKind { pushButton, checkBox, dropDownList };
+enum class ControlKind : uint8_t { pushButton, checkBox, dropDownList };
 
 // A drop-down list: its entries, and the caption painted to its right, which is also its name
 // for screen readers. The entries are the fixed texts (German, English), then `*numberCount`
@@ -57,7 +57,7 @@ struct DropDownList {
 // Whether Tab stops at a control, and whether the control has the tab-stop style. The message
 // loop moves the focus itself (cycleFocus), so the style plays no part in it; the controls keep
 // the style words they have always been made with, and where the two differ the value says so.
-enum class Tab {
+enum class Tab : uint8_t {
   // Tab stops here, and the control has the style: the language and Save buttons.
   stopsWithStyle,
   // Tab stops here, though the control lacks the style, as the check boxes, lists and Quit
@@ -83,11 +83,12 @@ constexpr bool hasTabStopStyle(Tab tab) {
 struct ControlRow {
   HWND* handle;
   ControlKind kind;
-  int x[2];
-  int y;
+  // Places and sizes at 96 DPI. Narrow types keep the table, and with it the editor, small.
+  int16_t x[2];
+  int16_t y;
   OrderItem orderItem;
-  int width[2];
-  int height;
+  int16_t width[2];
+  int16_t height;
   const char* text[2];
   const DropDownList* list;
   int32_t Settings::*field;

@@ -97,7 +97,7 @@ class PlantedLibrariesTest : public EditorTest {
   // Each list asked for its name from here, as a screen reader asks.
   void askTheListsNames() const {
     CoInitialize(nullptr);
-    for (const ReferenceCaption& caption : referenceCaptions) {
+    for (const ReferenceCaption& caption : referenceCaptions()) {
       if (caption.labels == nullptr) continue;
       IAccessible* object = nullptr;
       AccessibleObjectFromWindow(control(referenceIndexOf(caption.labels)), OBJID_CLIENT,

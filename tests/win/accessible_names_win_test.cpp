@@ -240,7 +240,7 @@ TEST_F(AccessibleNames, TheNameIsTheCaptionThroughIDispatchToo) {
         object->Invoke(DISPID_ACC_NAME, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET,
                        &parameters, &result, nullptr, nullptr);
     ASSERT_EQ(VT_BSTR, result.vt);
-    EXPECT_EQ((Answer{S_OK, referenceCaptionOf("refreshCombo")->text[0]}),
+    EXPECT_EQ((Answer{S_OK, referenceControl("refreshCombo").list->caption[0]}),
               textAnswer(answer, result.bstrVal));
   }
   object->Release();
@@ -277,7 +277,7 @@ std::wstring converted(const char* text) {
 // ANSI code page the window's captions are drawn in.
 TEST_F(AccessibleNames, TheNameHoldsTheConvertedCaptionAndNoStrayCharacters) {
   const std::vector<HWND> children = childWindows();
-  for (const ReferenceCaption& caption : referenceCaptions) {
+  for (const ReferenceCaption& caption : referenceCaptions()) {
     if (caption.labels == nullptr) continue;
     SCOPED_TRACE(caption.text[0]);
     IAccessible* object = objectOf(children[referenceIndexOf(caption.labels)]);
