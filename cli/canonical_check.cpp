@@ -26,21 +26,6 @@ bool equalsCanonical(const unsigned char* data, size_t size, const CanonicalFile
   return size == canonicalFileBytes && std::memcmp(data, canonical.text, size) == 0;
 }
 
-// Where the canonical file holds a key's line, CR LF left out.
-struct CanonicalLine {
-  size_t offset;
-  size_t length;
-};
-
-CanonicalLine canonicalLineOf(const CanonicalFile& file, const char* key) {
-  const size_t keyLength = std::strlen(key);
-  size_t at = 0;
-  while (std::strncmp(file.text + at, key, keyLength) != 0)
-    at = static_cast<size_t>(std::strchr(file.text + at, '\n') - file.text) + 1;
-  const size_t end = static_cast<size_t>(std::strchr(file.text + at, '\r') - file.text);
-  return {at, end - at};
-}
-
 // Bytes in quotes, those a terminal cannot show as \xNN, cut after excerptBytes.
 void printQuoted(FILE* out, const unsigned char* bytes, size_t length) {
   std::fputc('"', out);
@@ -54,23 +39,21 @@ void printQuoted(FILE* out, const unsigned char* bytes, size_t length) {
   std::fputs(shown < length ? "\"..." : "\"", out);
 }
 
-void printQuoted(FILE* out, const CanonicalFile& file, const CanonicalLine& line) {
-  printQuoted(out, reinterpret_cast<const unsigned char*>(file.text + line.offset), line.length);
+size_t fieldIndex(const FieldRow& row) {
+  return static_cast<size_t>(&row - fieldRows);
 }
 
-// The key a line begins with, and the option whose field it sets; both null for no setting.
-struct LineKey {
-  const char* key;
-  const OptionName* option;
-};
-
-LineKey keyOf(const unsigned char* data, size_t size, const FileLine& line) {
-  const char* key = keyOfLine(data + line.start, size - line.start);
-  return {key, key != nullptr ? optionOfFileKey(key) : nullptr};
+// The line Save writes for the row, its line end left out.
+const unsigned char* canonicalLine(const CanonicalFile& file, const FieldRow& row) {
+  return reinterpret_cast<const unsigned char*>(file.text + canonicalLineOffset(fieldIndex(row)));
 }
 
-size_t fieldIndex(const OptionName& option) {
-  return static_cast<size_t>(option.field - fieldRows);
+void printCanonicalLine(FILE* out, const CanonicalFile& file, const FieldRow& row) {
+  printQuoted(out, canonicalLine(file, row), canonicalLineLength(row));
+}
+
+LineSetting settingOf(const unsigned char* data, size_t size, const FileLine& line) {
+  return settingOfLine(data + line.start, size - line.start);
 }
 
 // The file as one check sees it: its bytes, what Save makes of them, and where each field's
@@ -90,10 +73,10 @@ void surveyLines(Check& check) {
   for (size_t& start : check.lastLineStart) start = noLine;
   LineWalk walk = startLineWalk(check.data, check.size);
   for (FileLine line{}; nextLine(walk, line);) {
-    const LineKey found = keyOf(check.data, check.size, line);
-    if (found.option == nullptr) continue;
-    check.lastLineStart[fieldIndex(*found.option)] = line.start;
-    check.lastLineNumber[fieldIndex(*found.option)] = line.number;
+    const LineSetting found = settingOf(check.data, check.size, line);
+    if (found.row == nullptr) continue;
+    check.lastLineStart[fieldIndex(*found.row)] = line.start;
+    check.lastLineNumber[fieldIndex(*found.row)] = line.number;
   }
 }
 
@@ -128,18 +111,17 @@ void reportDropped(Check& check, const FileLine& line) {
 }
 
 // The key and value as the file has them, against the line Save writes for them.
-void reportRewrittenValue(Check& check, const FileLine& line, const OptionName& option,
-                          const CanonicalLine& written, size_t end) {
+void reportRewrittenValue(Check& check, const FileLine& line, const FieldRow& row, size_t end) {
   const size_t length = end - line.start;
-  if (length == written.length &&
-      std::memcmp(check.data + line.start, check.canonical.text + written.offset, length) == 0)
+  if (length == canonicalLineLength(row) &&
+      std::memcmp(check.data + line.start, canonicalLine(check.canonical, row), length) == 0)
     return;
   sayLine(check, line);
   printQuoted(check.out, check.data + line.start, length);
   std::fputs(" becomes ", check.out);
-  printQuoted(check.out, check.canonical, written);
+  printCanonicalLine(check.out, check.canonical, row);
   std::fputs(" (", check.out);
-  printShown(check, option);
+  printShown(check, optionOfField(row));
   std::fputs(")\n", check.out);
 }
 
@@ -150,12 +132,9 @@ void reportTextAfterValue(Check& check, const FileLine& line, size_t valueEnd) {
   std::fputc('\n', check.out);
 }
 
-void reportKeptLine(Check& check, const FileLine& line, const LineKey& found) {
-  const OptionName& option = *found.option;
-  const CanonicalLine written = canonicalLineOf(check.canonical, option.field->key);
-  const size_t valueWidth = written.length - std::strlen(option.field->key);
-  const size_t valueEnd = line.start + std::strlen(found.key) + valueWidth;
-  reportRewrittenValue(check, line, option, written, valueEnd < line.end ? valueEnd : line.end);
+void reportKeptLine(Check& check, const FileLine& line, const LineSetting& found) {
+  const size_t valueEnd = line.start + found.valueEnd;
+  reportRewrittenValue(check, line, *found.row, valueEnd < line.end ? valueEnd : line.end);
   if (valueEnd < line.end) reportTextAfterValue(check, line, valueEnd);
 }
 
@@ -164,32 +143,35 @@ void reportKeptLine(Check& check, const FileLine& line, const LineKey& found) {
 struct OutOfPlace {
   bool seen;
   FileLine line;
-  const char* key;
+  const unsigned char* key;
+  size_t keyLength;
 };
 
 // Each line in turn: dropped, set again later, or kept and compared; the order of the kept lines
 // is noted on the way.
 OutOfPlace reportLines(Check& check, LineEndCounts& lineEnds) {
   OutOfPlace outOfPlace{};
-  size_t previousOffset = 0;
+  size_t previousIndex = 0;
   LineWalk walk = startLineWalk(check.data, check.size);
   for (FileLine line{}; nextLine(walk, line);) {
-    const LineKey found = keyOf(check.data, check.size, line);
-    if (found.option == nullptr) {
+    const LineSetting found = settingOf(check.data, check.size, line);
+    if (found.row == nullptr) {
       reportDropped(check, line);
       continue;
     }
-    const size_t index = fieldIndex(*found.option);
+    const unsigned char* key = check.data + line.start;
+    const size_t index = fieldIndex(*found.row);
     if (check.lastLineStart[index] != line.start) {
       sayLine(check, line);
-      printTo(check.out, "%s is set again on line %lu, this line is dropped\n", found.key,
-              check.lastLineNumber[index]);
+      printTo(check.out, "%.*s is set again on line %lu, this line is dropped\n",
+              static_cast<int>(found.keyLength), key, check.lastLineNumber[index]);
       continue;
     }
     reportKeptLine(check, line, found);
-    const size_t offset = canonicalLineOf(check.canonical, found.option->field->key).offset;
-    if (offset < previousOffset && !outOfPlace.seen) outOfPlace = OutOfPlace{true, line, found.key};
-    previousOffset = offset;
+    // Save writes the lines in the table's order.
+    if (index < previousIndex && !outOfPlace.seen)
+      outOfPlace = OutOfPlace{true, line, key, found.keyLength};
+    previousIndex = index;
   }
   lineEnds = walk.counts;
   return outOfPlace;
@@ -197,9 +179,9 @@ OutOfPlace reportLines(Check& check, LineEndCounts& lineEnds) {
 
 void reportMissingKeys(Check& check) {
   for (const OptionName& option : allOptions()) {
-    if (check.lastLineStart[fieldIndex(option)] != noLine) continue;
+    if (check.lastLineStart[fieldIndex(*option.field)] != noLine) continue;
     beginFinding(check);
-    printQuoted(check.out, check.canonical, canonicalLineOf(check.canonical, option.field->key));
+    printCanonicalLine(check.out, check.canonical, *option.field);
     std::fputs(" is added (", check.out);
     printShown(check, option);
     std::fputs(", the default)\n", check.out);
@@ -209,8 +191,8 @@ void reportMissingKeys(Check& check) {
 void reportOrder(Check& check, const OutOfPlace& outOfPlace) {
   if (!outOfPlace.seen) return;
   sayLine(check, outOfPlace.line);
-  printTo(check.out, "%s is out of place; Save writes the lines in its own order\n",
-          outOfPlace.key);
+  printTo(check.out, "%.*s is out of place; Save writes the lines in its own order\n",
+          static_cast<int>(outOfPlace.keyLength), outOfPlace.key);
 }
 
 void reportLineEnds(Check& check, const LineEndCounts& counts) {
