@@ -17,11 +17,6 @@ constexpr size_t noLine = SIZE_MAX;
 // Enough of a dropped line to recognise it.
 constexpr size_t excerptBytes = 40;
 
-// The file that Save writes for these bytes.
-CanonicalFile canonicalFor(const unsigned char* data, size_t size, int32_t refreshCap) {
-  return canonicalFile(asShown(settingsOfFile(data, size, refreshCap, 0)));
-}
-
 bool equalsCanonical(const unsigned char* data, size_t size, const CanonicalFile& canonical) {
   return size == canonicalFileBytes && std::memcmp(data, canonical.text, size) == 0;
 }
@@ -210,11 +205,8 @@ void reportLineEnds(Check& check, const LineEndCounts& counts) {
 
 }  // namespace
 
-bool isCanonical(const unsigned char* data, size_t size, int32_t refreshCap) {
-  return equalsCanonical(data, size, canonicalFor(data, size, refreshCap));
-}
-
-size_t listChanges(const unsigned char* data, size_t size, int32_t refreshCap, FILE* out) {
+size_t listChanges(const unsigned char* data, size_t size, int32_t refreshCap, FILE* out,
+                   const char* heading) {
   Check check{};
   check.data = data;
   check.size = size;
@@ -222,6 +214,7 @@ size_t listChanges(const unsigned char* data, size_t size, int32_t refreshCap, F
   check.shown = asShown(settingsOfFile(data, size, refreshCap, 0));
   check.canonical = canonicalFile(check.shown);
   if (equalsCanonical(data, size, check.canonical)) return 0;
+  std::fputs(heading, out);
   surveyLines(check);
   if (startsWithByteOrderMark(data, size))
     say(check, "the byte-order mark at the start is dropped\n");

@@ -391,13 +391,11 @@ int runReset(Arguments arguments) {
 int checkBytes(const char* path, const FileBytes& bytes) {
   const int32_t refreshCap = offeredRefreshRates().steps;
   const EscapedName name = escapedName(path);
-  if (isCanonical(bytes.data, bytes.size, refreshCap)) {
-    printTo(stdout, "%s: as Save writes it\n", name.text);
-    return exitDone;
-  }
-  printTo(stdout, "%s: Save would change it:\n", name.text);
-  listChanges(bytes.data, bytes.size, refreshCap, stdout);
-  return exitNotAsSaved;
+  char heading[sizeof name.text + 32];
+  formatInto(heading, sizeof heading, "%s: Save would change it:\n", name.text);
+  if (listChanges(bytes.data, bytes.size, refreshCap, stdout, heading) > 0) return exitNotAsSaved;
+  printTo(stdout, "%s: as Save writes it\n", name.text);
+  return exitDone;
 }
 
 int runCheck(Arguments arguments) {
@@ -440,7 +438,7 @@ constexpr char helpHeading[] =
     "Exit codes: 0 done, 1 Save would change the file (check) or there is no file\n"
     "(show, check), 2 a bad command line, 3 the file cannot be read or written (it\n"
     "is then left as it was). Another morvane-config writing the file is waited\n"
-    "for 3 seconds.\n";
+    "for %ld seconds.\n";
 
 #ifdef _WIN32
 // The wait for another program's hold, from the one place that sets it.
@@ -486,7 +484,7 @@ void printWrappedValues(const char* values) {
 }
 
 int runHelp() {
-  std::fputs(helpHeading, stdout);
+  printTo(stdout, helpHeading, lockWaitMs / 1000);
 #ifdef _WIN32
   printTo(stdout, helpHeldFile, heldFileRetryMs, heldFileWaitMs);
 #endif

@@ -26,17 +26,8 @@ constexpr int mostLinksFollowed = 40;
 // serves them all, and one left there is a dead writer's. Short enough beside any file name.
 constexpr char temporaryName[] = ".morvane-config.tmp";
 
-// How long a writer waits for another one, and how often it looks.
+// How often a waiting writer looks at the lock.
 constexpr long lockPollMs = 20;
-constexpr long lockWaitMs = 3000;
-
-bool fail(FileError& error, const char* path, const char* what, const char* reason) {
-  return failWith(error, path, what, reason);
-}
-
-bool fail(FileError& error, const char* path, const char* what, int reason) {
-  return fail(error, path, what, std::strerror(reason));
-}
 
 // What a file that is not a regular one is, as a message names it.
 struct FileKind {
