@@ -23,15 +23,15 @@ bool equalsCanonical(const unsigned char* data, size_t size, const CanonicalFile
 
 // Bytes in quotes, those a terminal cannot show as \xNN, cut after excerptBytes.
 void printQuoted(FILE* out, const unsigned char* bytes, size_t length) {
-  std::fputc('"', out);
+  printTo(out, "\"");
   const size_t shown = length < excerptBytes ? length : excerptBytes;
   for (size_t i = 0; i < shown; ++i) {
     if (bytes[i] < 0x20 || bytes[i] > 0x7E || bytes[i] == '"' || bytes[i] == '\\')
       printTo(out, "\\x%02X", static_cast<unsigned>(bytes[i]));
     else
-      std::fputc(bytes[i], out);
+      printTo(out, "%c", bytes[i]);
   }
-  std::fputs(shown < length ? "\"..." : "\"", out);
+  printTo(out, "%s", shown < length ? "\"..." : "\"");
 }
 
 size_t fieldIndex(const FieldRow& row) {
@@ -77,13 +77,13 @@ void surveyLines(Check& check) {
 
 // Every finding is one line of its own, indented under the command's heading.
 void beginFinding(Check& check) {
-  std::fputs("  ", check.out);
+  printTo(check.out, "  ");
   ++check.found;
 }
 
 void say(Check& check, const char* text) {
   beginFinding(check);
-  std::fputs(text, check.out);
+  printTo(check.out, "%s", text);
 }
 
 void sayLine(Check& check, const FileLine& line) {
@@ -100,9 +100,9 @@ void printShown(const Check& check, const OptionName& option) {
 
 void reportDropped(Check& check, const FileLine& line) {
   sayLine(check, line);
-  std::fputs("no setting, dropped: ", check.out);
+  printTo(check.out, "no setting, dropped: ");
   printQuoted(check.out, check.data + line.start, line.end - line.start);
-  std::fputc('\n', check.out);
+  printTo(check.out, "\n");
 }
 
 // The key and value as the file has them, against the line Save writes for them.
@@ -113,18 +113,18 @@ void reportRewrittenValue(Check& check, const FileLine& line, const FieldRow& ro
     return;
   sayLine(check, line);
   printQuoted(check.out, check.data + line.start, length);
-  std::fputs(" becomes ", check.out);
+  printTo(check.out, " becomes ");
   printCanonicalLine(check.out, check.canonical, row);
-  std::fputs(" (", check.out);
+  printTo(check.out, " (");
   printShown(check, optionOfField(row));
-  std::fputs(")\n", check.out);
+  printTo(check.out, ")\n");
 }
 
 void reportTextAfterValue(Check& check, const FileLine& line, size_t valueEnd) {
   sayLine(check, line);
-  std::fputs("text after the value is dropped: ", check.out);
+  printTo(check.out, "text after the value is dropped: ");
   printQuoted(check.out, check.data + valueEnd, line.end - valueEnd);
-  std::fputc('\n', check.out);
+  printTo(check.out, "\n");
 }
 
 void reportKeptLine(Check& check, const FileLine& line, const LineSetting& found) {
@@ -177,9 +177,9 @@ void reportMissingKeys(Check& check) {
     if (check.lastLineStart[fieldIndex(*option.field)] != noLine) continue;
     beginFinding(check);
     printCanonicalLine(check.out, check.canonical, *option.field);
-    std::fputs(" is added (", check.out);
+    printTo(check.out, " is added (");
     printShown(check, option);
-    std::fputs(", the default)\n", check.out);
+    printTo(check.out, ", the default)\n");
   }
 }
 
@@ -214,7 +214,7 @@ size_t listChanges(const unsigned char* data, size_t size, int32_t refreshCap, F
   check.shown = asShown(settingsOfFile(data, size, refreshCap, 0));
   check.canonical = canonicalFile(check.shown);
   if (equalsCanonical(data, size, check.canonical)) return 0;
-  std::fputs(heading, out);
+  printTo(out, "%s", heading);
   surveyLines(check);
   if (startsWithByteOrderMark(data, size))
     say(check, "the byte-order mark at the start is dropped\n");

@@ -32,7 +32,7 @@ int usageError(const char* format, ...) {
   va_start(arguments, format);
   printListTo(stderr, format, arguments);
   va_end(arguments);
-  std::fputc('\n', stderr);
+  printTo(stderr, "\n");
   return exitUsage;
 }
 
@@ -56,10 +56,10 @@ void printWrapped(FILE* out, const char* text) {
     while (word[length] != '\0' && word[length] != ' ') ++length;
     const int wordColumns = columnsOf(word, length);
     if (column > 0 && column + 1 + wordColumns > consoleColumns) {
-      std::fputc('\n', out);
+      printTo(out, "\n");
       column = 0;
     } else if (column > 0) {
-      std::fputc(' ', out);
+      printTo(out, " ");
       ++column;
     }
     printTo(out, "%.*s", static_cast<int>(length), word);
@@ -67,7 +67,7 @@ void printWrapped(FILE* out, const char* text) {
     word += length;
     while (*word == ' ') ++word;
   }
-  std::fputc('\n', out);
+  printTo(out, "\n");
 }
 
 // A message about a file on stderr: "morvane-config: FILE: STATEMENT" where that fits one line;
@@ -238,21 +238,21 @@ void printJsonValue(const OptionName& option, int32_t value) {
   char text[valueTextSize];
   formatValue(option, value, text);
   if (option.field->kind == FieldKind::onOff)
-    std::fputs(value != 0 ? "true" : "false", stdout);
+    printTo(stdout, "%s", value != 0 ? "true" : "false");
   else if (option.field->kind == FieldKind::memoryMb)
-    std::fputs(text, stdout);
+    printTo(stdout, "%s", text);
   else
     printTo(stdout, "\"%s\"", text);
 }
 
 void printJson(const Settings& record) {
-  std::puts("{");
+  printTo(stdout, "{\n");
   for (const OptionName& option : allOptions()) {
     printTo(stdout, "  \"%s\": ", option.name);
     printJsonValue(option, record.*option.field->member);
-    std::puts(&option + 1 != allOptions().end() ? "," : "");
+    printTo(stdout, "%s\n", &option + 1 != allOptions().end() ? "," : "");
   }
-  std::puts("}");
+  printTo(stdout, "}\n");
 }
 
 int runHelp();
@@ -473,14 +473,14 @@ void printWrappedValues(const char* values) {
       printTo(stdout, " |\n%*s", helpIndent, "");
       column = helpIndent;
     } else if (piece != values) {
-      std::fputs(separator, stdout);
+      printTo(stdout, "%s", separator);
       column += separatorLength;
     }
     printTo(stdout, "%.*s", length, piece);
     column += length;
     piece = next != nullptr ? next + separatorLength : nullptr;
   }
-  std::fputc('\n', stdout);
+  printTo(stdout, "\n");
 }
 
 int runHelp() {
@@ -488,7 +488,7 @@ int runHelp() {
 #ifdef _WIN32
   printTo(stdout, helpHeldFile, heldFileRetryMs, heldFileWaitMs);
 #endif
-  std::fputs(helpNamesHeading, stdout);
+  printTo(stdout, "%s", helpNamesHeading);
   const int nameWidth = columnWidth(&OptionName::name);
   for (const OptionName& option : allOptions()) {
     printTo(stdout, "  %-*s  %s\n%*s%s\n", nameWidth, option.name, option.field->key, helpIndent,
@@ -497,7 +497,7 @@ int runHelp() {
     describeAllowed(option, allowed);
     printWrappedValues(allowed);
   }
-  std::fputs(helpRefreshNote, stdout);
+  printTo(stdout, "%s", helpRefreshNote);
   return exitDone;
 }
 
@@ -538,7 +538,7 @@ constexpr char introduction[] =
     "every option with its values.\n";
 
 int runIntroduction() {
-  std::fputs(introduction, stdout);
+  printTo(stdout, "%s", introduction);
   return exitDone;
 }
 #endif
