@@ -257,6 +257,18 @@ void printJson(const Settings& record) {
 
 int runHelp();
 
+// A command, what runs it, and how help and the screen of a start from Explorer show it (its
+// usage and what it does; none for --version, which help names with --help). Help is asked for
+// by its own words (helpWords).
+struct Command {
+  const char* name;
+  int (*run)(Arguments arguments);
+  const char* helpUsage;
+  const char* helpAbout;
+  const char* introUsage;
+  const char* introAbout;
+};
+
 // Without a display to ask, the stored rate is shown as it is; the editor may show less.
 void noteRefreshWithoutDisplay(const Settings& record) {
   if (offeredRefreshRates().fromDisplay || record.refreshIndex <= 0) return;
@@ -420,13 +432,9 @@ constexpr char helpHeading[] =
     "Usage: morvane-config COMMAND ...\n"
     "Sets the Morvane graphics layer's options in its settings file without the\n"
     "editor's window.\n"
-    "\n"
-    "  show [--json] [FILE]             every option as the editor would show it\n"
-    "  set [--file FILE] NAME=VALUE...  change options, all or none; the file is\n"
-    "                                   written byte for byte as Save writes it\n"
-    "  reset [FILE]                     every option at its default but the language\n"
-    "  check [FILE]                     exit 0 when the file is as Save writes it;\n"
-    "                                   else exit 1 and list what Save would change\n"
+    "\n";
+
+constexpr char helpOptions[] =
 #ifdef _WIN32
     "  --help (also -h, /?), --version\n"
 #else
@@ -483,8 +491,13 @@ void printWrappedValues(const char* values) {
   printTo(stdout, "\n");
 }
 
+void printCommands(const char* format, int aboutColumn, const char* Command::*usage,
+                   const char* Command::*about);
+
 int runHelp() {
-  printTo(stdout, helpHeading, lockWaitMs / 1000);
+  printTo(stdout, "%s", helpHeading);
+  printCommands("  %-31s  ", 35, &Command::helpUsage, &Command::helpAbout);
+  printTo(stdout, helpOptions, lockWaitMs / 1000);
 #ifdef _WIN32
   printTo(stdout, helpHeldFile, heldFileRetryMs, heldFileWaitMs);
 #endif
@@ -506,19 +519,32 @@ int runVersion(Arguments) {
   return exitDone;
 }
 
-// A command and what runs it; help is asked for by its own words (helpWords).
-struct Command {
-  const char* name;
-  int (*run)(Arguments arguments);
-};
-
+// clang-format off
 constexpr Command commands[] = {
-    {"show",      runShow   },
-    {"set",       runSet    },
-    {"reset",     runReset  },
-    {"check",     runCheck  },
-    {"--version", runVersion},
+    {"show",      runShow,    "show [--json] [FILE]",            "every option as the editor would show it",                                             "show",              "every option as the editor shows it"},
+    {"set",       runSet,     "set [--file FILE] NAME=VALUE...", "change options, all or none; the file is\nwritten byte for byte as Save writes it",  "set NAME=VALUE...", "change options (fsaa=4x windowed=on)"},
+    {"reset",     runReset,   "reset [FILE]",                    "every option at its default but the language",                                         "reset",             "every option back to its default"},
+    {"check",     runCheck,   "check [FILE]",                    "exit 0 when the file is as Save writes it;\nelse exit 1 and list what Save would change", "check",         "what Save would change in the file"},
+    {"--version", runVersion, nullptr,                           nullptr,                                                                                nullptr,             nullptr},
 };
+// clang-format on
+
+// A line per command with a usage in the column given: the usage in `format`, then what it
+// does, a line of it broken at "\n" going on at aboutColumn.
+void printCommands(const char* format, int aboutColumn, const char* Command::*usage,
+                   const char* Command::*about) {
+  for (const Command& command : commands) {
+    if (command.*usage == nullptr) continue;
+    printTo(stdout, format, command.*usage);
+    for (const char* line = command.*about; line != nullptr;) {
+      const char* end = std::strchr(line, '\n');
+      printTo(stdout, "%.*s\n", static_cast<int>(end != nullptr ? end - line : std::strlen(line)),
+              line);
+      line = end != nullptr ? end + 1 : nullptr;
+      if (line != nullptr) printTo(stdout, "%*s", aboutColumn, "");
+    }
+  }
+}
 
 }  // namespace
 
@@ -528,17 +554,17 @@ constexpr char introduction[] =
     "morvane-config sets the options of the Morvane graphics layer in quenlix.ini\n"
     "from a command prompt or a script. The settings window that edits the same\n"
     "file is morvane-settings.exe: start that one to change them with the mouse.\n"
-    "\n"
-    "  morvane-config show               every option as the editor shows it\n"
-    "  morvane-config set NAME=VALUE...  change options (fsaa=4x windowed=on)\n"
-    "  morvane-config reset              every option back to its default\n"
-    "  morvane-config check              what Save would change in the file\n"
+    "\n";
+
+constexpr char introductionEnd[] =
     "\n"
     "Run it in a command prompt in the game's folder; morvane-config --help lists\n"
     "every option with its values.\n";
 
 int runIntroduction() {
   printTo(stdout, "%s", introduction);
+  printCommands("  morvane-config %-17s  ", 36, &Command::introUsage, &Command::introAbout);
+  printTo(stdout, "%s", introductionEnd);
   return exitDone;
 }
 #endif
