@@ -91,17 +91,17 @@ int fileError(const FileError& error) {
   return exitFile;
 }
 
-// A command's words sorted out: the operands (FILE, or set's assignments) moved to the front of
-// its arguments in their order, the options it takes, and whether help was asked for.
+// A command's words sorted out: its operands (set's assignments) moved to the front of its
+// arguments in their order, the file it works on, and --json.
 struct CommandWords {
   Arguments operands;
   const char* file = nullptr;
   bool json = false;
-  bool help = false;
 };
 
-// The options beyond help that a command takes.
-enum AcceptedOptions : unsigned { takesNone = 0, takesJson = 1, takesFile = 2 };
+// What a command takes beyond help: --json, "--file FILE" before set's assignments, or one
+// optional FILE operand (show, reset, check).
+enum AcceptedWords : unsigned { takesJson = 1, takesFileOption = 2, takesFileOperand = 4 };
 
 // Help, as the command or after any command. Windows users ask with "/?"; the Linux program does
 // not take it: a word that begins with "/" names a file there, and a shell may expand "/?" to
@@ -120,48 +120,6 @@ bool isHelpWord(const char* word) {
   return false;
 }
 
-// Where --file takes its FILE: "--file FILE" or "--file=FILE". Answers how many words it
-// used, 0 when the word is no --file, -1 when FILE is missing.
-int takeFileOption(Arguments arguments, int at, const char*& path) {
-  const char* argument = arguments.values[at];
-  constexpr char option[] = "--file";
-  const size_t length = sizeof option - 1;
-  if (std::strncmp(argument, option, length) != 0) return 0;
-  if (argument[length] == '=') {
-    path = argument + length + 1;
-    return 1;
-  }
-  if (argument[length] != '\0') return 0;
-  if (at + 1 >= arguments.count) return -1;
-  path = arguments.values[at + 1];
-  return 2;
-}
-
-// The usage error's line on stderr, and no words used.
-constexpr int noWordsUsed = 0;
-
-// One option word at `at`; answers how many words it used, or none after a line on stderr.
-int takeOption(const char* command, Arguments arguments, int at, unsigned accepted,
-               CommandWords& words) {
-  const char* word = arguments.values[at];
-  if ((accepted & takesJson) != 0 && std::strcmp(word, "--json") == 0) {
-    words.json = true;
-    return 1;
-  }
-  const char* file = nullptr;
-  const int used = (accepted & takesFile) != 0 ? takeFileOption(arguments, at, file) : 0;
-  if (used == 0) {
-    usageError("%s: unknown option '%s'", command, escapedName(word).text);
-    return noWordsUsed;
-  }
-  if (used < 0 || words.file != nullptr) {
-    usageError(used < 0 ? "%s: --file needs a FILE" : "%s: --file given more than once", command);
-    return noWordsUsed;
-  }
-  words.file = file;
-  return used;
-}
-
 // A help word before "--" wins over everything else on the line.
 bool asksForHelp(Arguments arguments) {
   for (int i = 0; i < arguments.count && std::strcmp(arguments.values[i], "--") != 0; ++i)
@@ -169,38 +127,52 @@ bool asksForHelp(Arguments arguments) {
   return false;
 }
 
-// "--" ends the options; before it, a word that begins with "-" is an option or an error,
-// never an operand. False after a line on stderr.
-bool sortWords(const char* command, Arguments arguments, unsigned accepted, CommandWords& words) {
-  words.help = asksForHelp(arguments);
-  if (words.help) return true;
-  int operandCount = 0;
-  bool optionsEnded = false;
-  for (int i = 0; i < arguments.count;) {
-    char* word = arguments.values[i];
-    if (!optionsEnded && std::strcmp(word, "--") == 0) {
-      optionsEnded = true;
-      ++i;
-    } else if (!optionsEnded && word[0] == '-') {
-      const int used = takeOption(command, arguments, i, accepted, words);
-      if (used == noWordsUsed) return false;
-      i += used;
-    } else {
-      arguments.values[operandCount++] = word;
-      ++i;
-    }
-  }
-  words.operands = Arguments{operandCount, arguments.values};
-  return true;
+// What sortWords answers when the command goes on; any other answer is its exit code.
+constexpr int goOn = -1;
+
+int runHelp();
+
+// FILE is the working directory's file unless one is given, and at most one.
+int takeFileOperand(const char* command, CommandWords& words) {
+  if (words.operands.count > 1)
+    return usageError("%s: more than one FILE: '%s'", command,
+                      escapedName(words.operands.values[1]).text);
+  words.file = words.operands.count == 1 ? words.operands.values[0] : settingsFileName;
+  return goOn;
 }
 
-// The optional FILE of show, reset and check: the working directory's file unless one is given,
-// and at most one. Null after a line on stderr.
-const char* fileOperand(const char* command, const CommandWords& words) {
-  if (words.operands.count == 0) return settingsFileName;
-  if (words.operands.count == 1) return words.operands.values[0];
-  usageError("%s: more than one FILE: '%s'", command, escapedName(words.operands.values[1]).text);
-  return nullptr;
+// "--" ends the options; before it, a word that begins with "-" is an option or an error, never
+// an operand. --file takes "--file FILE" or "--file=FILE". Help answered, or a usage error on
+// stderr, ends the command.
+int sortWords(const char* command, Arguments arguments, unsigned accepted, CommandWords& words) {
+  if (asksForHelp(arguments)) return runHelp();
+  constexpr size_t fileLength = sizeof "--file" - 1;
+  int operandCount = 0;
+  bool optionsEnded = false;
+  for (int i = 0; i < arguments.count; ++i) {
+    char* word = arguments.values[i];
+    const bool isFile = (accepted & takesFileOption) != 0 &&
+                        std::strncmp(word, "--file", fileLength) == 0 &&
+                        (word[fileLength] == '\0' || word[fileLength] == '=');
+    if (optionsEnded || word[0] != '-')
+      arguments.values[operandCount++] = word;
+    else if (std::strcmp(word, "--") == 0)
+      optionsEnded = true;
+    else if ((accepted & takesJson) != 0 && std::strcmp(word, "--json") == 0)
+      words.json = true;
+    else if (!isFile)
+      return usageError("%s: unknown option '%s'", command, escapedName(word).text);
+    else if (word[fileLength] == '\0' && i + 1 >= arguments.count)
+      return usageError("%s: --file needs a FILE", command);
+    else if (words.file != nullptr)
+      return usageError("%s: --file given more than once", command);
+    else
+      words.file = word[fileLength] == '=' ? word + fileLength + 1 : arguments.values[++i];
+  }
+  words.operands = Arguments{operandCount, arguments.values};
+  if ((accepted & takesFileOperand) != 0) return takeFileOperand(command, words);
+  if (words.file == nullptr) words.file = settingsFileName;
+  return goOn;
 }
 
 // The width of a column of the names table: its longest text.
@@ -255,8 +227,6 @@ void printJson(const Settings& record) {
   printTo(stdout, "}\n");
 }
 
-int runHelp();
-
 // A command, what runs it, and how help and the screen of a start from Explorer show it (its
 // usage and what it does; none for --version, which help names with --help). Help is asked for
 // by its own words (helpWords).
@@ -276,29 +246,11 @@ void noteRefreshWithoutDisplay(const Settings& record) {
           static_cast<int>(rateHzOfStep(record.refreshIndex)));
 }
 
-// What openCommand answers when the command goes on; any other answer is its exit code.
-constexpr int goOn = -1;
-
-// Every command's opening: its words sorted and help answered.
-int openCommand(const char* command, Arguments arguments, unsigned accepted, CommandWords& words) {
-  if (!sortWords(command, arguments, accepted, words)) return exitUsage;
-  return words.help ? runHelp() : goOn;
-}
-
-// The opening of a command on one FILE (show, reset, check), which it finds in `path`.
-int openFileCommand(const char* command, Arguments arguments, unsigned accepted,
-                    CommandWords& words, const char*& path) {
-  const int opened = openCommand(command, arguments, accepted, words);
-  if (opened != goOn) return opened;
-  path = fileOperand(command, words);
-  return path != nullptr ? goOn : exitUsage;
-}
-
 int runShow(Arguments arguments) {
   CommandWords words;
-  const char* path = nullptr;
-  const int opened = openFileCommand("show", arguments, takesJson, words, path);
-  if (opened != goOn) return opened;
+  const int sorted = sortWords("show", arguments, takesJson | takesFileOperand, words);
+  if (sorted != goOn) return sorted;
+  const char* path = words.file;
   Settings record{};
   bool exists = false;
   FileError error{};
@@ -382,19 +334,18 @@ int rewriteFile(const char* path, const Change& change) {
 // Every assignment is checked before the file is read, so a bad one changes nothing.
 int runSet(Arguments arguments) {
   CommandWords words;
-  const int opened = openCommand("set", arguments, takesFile, words);
-  if (opened != goOn) return opened;
+  const int sorted = sortWords("set", arguments, takesFileOption, words);
+  if (sorted != goOn) return sorted;
   if (walkAssignments(words.operands, nullptr) != exitDone) return exitUsage;
   if (words.operands.count == 0) return usageError("set: no NAME=VALUE given");
-  const char* path = words.file != nullptr ? words.file : settingsFileName;
-  return rewriteFile(path, Change{false, words.operands});
+  return rewriteFile(words.file, Change{false, words.operands});
 }
 
 int runReset(Arguments arguments) {
   CommandWords words;
-  const char* path = nullptr;
-  const int opened = openFileCommand("reset", arguments, takesNone, words, path);
-  if (opened != goOn) return opened;
+  const int sorted = sortWords("reset", arguments, takesFileOperand, words);
+  if (sorted != goOn) return sorted;
+  const char* path = words.file;
   return rewriteFile(path, Change{
                                true, Arguments{0, nullptr}
   });
@@ -412,9 +363,9 @@ int checkBytes(const char* path, const FileBytes& bytes) {
 
 int runCheck(Arguments arguments) {
   CommandWords words;
-  const char* path = nullptr;
-  const int opened = openFileCommand("check", arguments, takesNone, words, path);
-  if (opened != goOn) return opened;
+  const int sorted = sortWords("check", arguments, takesFileOperand, words);
+  if (sorted != goOn) return sorted;
+  const char* path = words.file;
   FileBytes bytes{};
   FileError error{};
   if (!readSettingsFile(path, bytes, error)) return fileError(error);
