@@ -40,7 +40,7 @@ size_t fieldIndex(const FieldRow& row) {
 
 // The line Save writes for the row, its line end left out.
 const unsigned char* canonicalLine(const CanonicalFile& file, const FieldRow& row) {
-  return reinterpret_cast<const unsigned char*>(file.text + canonicalLineOffset(fieldIndex(row)));
+  return reinterpret_cast<const unsigned char*>(file.text + canonicalLineStart(fieldIndex(row)));
 }
 
 void printCanonicalLine(FILE* out, const CanonicalFile& file, const FieldRow& row) {

@@ -15,14 +15,14 @@ constexpr size_t canonicalLineLength(const FieldRow& row) {
 }
 
 // Where Save writes the line of the row'th row of the field table (fieldCount: the file's end).
-constexpr size_t canonicalLineOffset(size_t rowIndex) {
+constexpr size_t canonicalLineStart(size_t rowIndex) {
   size_t bytes = 0;
   for (size_t row = 0; row < rowIndex; ++row)
     bytes += canonicalLineLength(fieldRows[row]) + textLength(canonicalLineEnd);
   return bytes;
 }
 
-inline constexpr size_t canonicalFileBytes = canonicalLineOffset(fieldCount);
+inline constexpr size_t canonicalFileBytes = canonicalLineStart(fieldCount);
 
 // The file's bytes and a terminating NUL (no byte of the file is NUL).
 struct CanonicalFile {
