@@ -32,7 +32,7 @@ int usageError(const char* format, ...) {
   va_start(arguments, format);
   printListTo(stderr, format, arguments);
   va_end(arguments);
-  std::fputc('\n', stderr);
+  printTo(stderr, "\n");
   return exitUsage;
 }
 
@@ -56,10 +56,10 @@ void printWrapped(FILE* out, const char* text) {
     while (word[length] != '\0' && word[length] != ' ') ++length;
     const int wordColumns = columnsOf(word, length);
     if (column > 0 && column + 1 + wordColumns > consoleColumns) {
-      std::fputc('\n', out);
+      printTo(out, "\n");
       column = 0;
     } else if (column > 0) {
-      std::fputc(' ', out);
+      printTo(out, " ");
       ++column;
     }
     printTo(out, "%.*s", static_cast<int>(length), word);
@@ -67,7 +67,7 @@ void printWrapped(FILE* out, const char* text) {
     word += length;
     while (*word == ' ') ++word;
   }
-  std::fputc('\n', out);
+  printTo(out, "\n");
 }
 
 // A message about a file on stderr: "morvane-config: FILE: STATEMENT" where that fits one line;
@@ -91,17 +91,17 @@ int fileError(const FileError& error) {
   return exitFile;
 }
 
-// A command's words sorted out: the operands (FILE, or set's assignments) moved to the front of
-// its arguments in their order, the options it takes, and whether help was asked for.
+// A command's words sorted out: its operands (set's assignments) moved to the front of its
+// arguments in their order, the file it works on, and --json.
 struct CommandWords {
   Arguments operands;
   const char* file = nullptr;
   bool json = false;
-  bool help = false;
 };
 
-// The options beyond help that a command takes.
-enum AcceptedOptions : unsigned { takesNone = 0, takesJson = 1, takesFile = 2 };
+// What a command takes beyond help: --json, "--file FILE" before set's assignments, or one
+// optional FILE operand (show, reset, check).
+enum AcceptedWords : unsigned { takesJson = 1, takesFileOption = 2, takesFileOperand = 4 };
 
 // Help, as the command or after any command. Windows users ask with "/?"; the Linux program does
 // not take it: a word that begins with "/" names a file there, and a shell may expand "/?" to
@@ -120,48 +120,6 @@ bool isHelpWord(const char* word) {
   return false;
 }
 
-// Where --file takes its FILE: "--file FILE" or "--file=FILE". Answers how many words it
-// used, 0 when the word is no --file, -1 when FILE is missing.
-int takeFileOption(Arguments arguments, int at, const char*& path) {
-  const char* argument = arguments.values[at];
-  constexpr char option[] = "--file";
-  const size_t length = sizeof option - 1;
-  if (std::strncmp(argument, option, length) != 0) return 0;
-  if (argument[length] == '=') {
-    path = argument + length + 1;
-    return 1;
-  }
-  if (argument[length] != '\0') return 0;
-  if (at + 1 >= arguments.count) return -1;
-  path = arguments.values[at + 1];
-  return 2;
-}
-
-// The usage error's line on stderr, and no words used.
-constexpr int noWordsUsed = 0;
-
-// One option word at `at`; answers how many words it used, or none after a line on stderr.
-int takeOption(const char* command, Arguments arguments, int at, unsigned accepted,
-               CommandWords& words) {
-  const char* word = arguments.values[at];
-  if ((accepted & takesJson) != 0 && std::strcmp(word, "--json") == 0) {
-    words.json = true;
-    return 1;
-  }
-  const char* file = nullptr;
-  const int used = (accepted & takesFile) != 0 ? takeFileOption(arguments, at, file) : 0;
-  if (used == 0) {
-    usageError("%s: unknown option '%s'", command, escapedName(word).text);
-    return noWordsUsed;
-  }
-  if (used < 0 || words.file != nullptr) {
-    usageError(used < 0 ? "%s: --file needs a FILE" : "%s: --file given more than once", command);
-    return noWordsUsed;
-  }
-  words.file = file;
-  return used;
-}
-
 // A help word before "--" wins over everything else on the line.
 bool asksForHelp(Arguments arguments) {
   for (int i = 0; i < arguments.count && std::strcmp(arguments.values[i], "--") != 0; ++i)
@@ -169,38 +127,52 @@ bool asksForHelp(Arguments arguments) {
   return false;
 }
 
-// "--" ends the options; before it, a word that begins with "-" is an option or an error,
-// never an operand. False after a line on stderr.
-bool sortWords(const char* command, Arguments arguments, unsigned accepted, CommandWords& words) {
-  words.help = asksForHelp(arguments);
-  if (words.help) return true;
-  int operandCount = 0;
-  bool optionsEnded = false;
-  for (int i = 0; i < arguments.count;) {
-    char* word = arguments.values[i];
-    if (!optionsEnded && std::strcmp(word, "--") == 0) {
-      optionsEnded = true;
-      ++i;
-    } else if (!optionsEnded && word[0] == '-') {
-      const int used = takeOption(command, arguments, i, accepted, words);
-      if (used == noWordsUsed) return false;
-      i += used;
-    } else {
-      arguments.values[operandCount++] = word;
-      ++i;
-    }
-  }
-  words.operands = Arguments{operandCount, arguments.values};
-  return true;
+// What sortWords answers when the command goes on; any other answer is its exit code.
+constexpr int goOn = -1;
+
+int runHelp();
+
+// FILE is the working directory's file unless one is given, and at most one.
+int takeFileOperand(const char* command, CommandWords& words) {
+  if (words.operands.count > 1)
+    return usageError("%s: more than one FILE: '%s'", command,
+                      escapedName(words.operands.values[1]).text);
+  words.file = words.operands.count == 1 ? words.operands.values[0] : settingsFileName;
+  return goOn;
 }
 
-// The optional FILE of show, reset and check: the working directory's file unless one is given,
-// and at most one. Null after a line on stderr.
-const char* fileOperand(const char* command, const CommandWords& words) {
-  if (words.operands.count == 0) return settingsFileName;
-  if (words.operands.count == 1) return words.operands.values[0];
-  usageError("%s: more than one FILE: '%s'", command, escapedName(words.operands.values[1]).text);
-  return nullptr;
+// "--" ends the options; before it, a word that begins with "-" is an option or an error, never
+// an operand. --file takes "--file FILE" or "--file=FILE". Help answered, or a usage error on
+// stderr, ends the command.
+int sortWords(const char* command, Arguments arguments, unsigned accepted, CommandWords& words) {
+  if (asksForHelp(arguments)) return runHelp();
+  constexpr size_t fileLength = sizeof "--file" - 1;
+  int operandCount = 0;
+  bool optionsEnded = false;
+  for (int i = 0; i < arguments.count; ++i) {
+    char* word = arguments.values[i];
+    const bool isFile = (accepted & takesFileOption) != 0 &&
+                        std::strncmp(word, "--file", fileLength) == 0 &&
+                        (word[fileLength] == '\0' || word[fileLength] == '=');
+    if (optionsEnded || word[0] != '-')
+      arguments.values[operandCount++] = word;
+    else if (std::strcmp(word, "--") == 0)
+      optionsEnded = true;
+    else if ((accepted & takesJson) != 0 && std::strcmp(word, "--json") == 0)
+      words.json = true;
+    else if (!isFile)
+      return usageError("%s: unknown option '%s'", command, escapedName(word).text);
+    else if (word[fileLength] == '\0' && i + 1 >= arguments.count)
+      return usageError("%s: --file needs a FILE", command);
+    else if (words.file != nullptr)
+      return usageError("%s: --file given more than once", command);
+    else
+      words.file = word[fileLength] == '=' ? word + fileLength + 1 : arguments.values[++i];
+  }
+  words.operands = Arguments{operandCount, arguments.values};
+  if ((accepted & takesFileOperand) != 0) return takeFileOperand(command, words);
+  if (words.file == nullptr) words.file = settingsFileName;
+  return goOn;
 }
 
 // The width of a column of the names table: its longest text.
@@ -238,24 +210,34 @@ void printJsonValue(const OptionName& option, int32_t value) {
   char text[valueTextSize];
   formatValue(option, value, text);
   if (option.field->kind == FieldKind::onOff)
-    std::fputs(value != 0 ? "true" : "false", stdout);
+    printTo(stdout, "%s", value != 0 ? "true" : "false");
   else if (option.field->kind == FieldKind::memoryMb)
-    std::fputs(text, stdout);
+    printTo(stdout, "%s", text);
   else
     printTo(stdout, "\"%s\"", text);
 }
 
 void printJson(const Settings& record) {
-  std::puts("{");
+  printTo(stdout, "{\n");
   for (const OptionName& option : allOptions()) {
     printTo(stdout, "  \"%s\": ", option.name);
     printJsonValue(option, record.*option.field->member);
-    std::puts(&option + 1 != allOptions().end() ? "," : "");
+    printTo(stdout, "%s\n", &option + 1 != allOptions().end() ? "," : "");
   }
-  std::puts("}");
+  printTo(stdout, "}\n");
 }
 
-int runHelp();
+// A command, what runs it, and how help and the screen of a start from Explorer show it (its
+// usage and what it does; none for --version, which help names with --help). Help is asked for
+// by its own words (helpWords).
+struct Command {
+  const char* name;
+  int (*run)(Arguments arguments);
+  const char* helpUsage;
+  const char* helpAbout;
+  const char* introUsage;
+  const char* introAbout;
+};
 
 // Without a display to ask, the stored rate is shown as it is; the editor may show less.
 void noteRefreshWithoutDisplay(const Settings& record) {
@@ -264,29 +246,11 @@ void noteRefreshWithoutDisplay(const Settings& record) {
           static_cast<int>(rateHzOfStep(record.refreshIndex)));
 }
 
-// What openCommand answers when the command goes on; any other answer is its exit code.
-constexpr int goOn = -1;
-
-// Every command's opening: its words sorted and help answered.
-int openCommand(const char* command, Arguments arguments, unsigned accepted, CommandWords& words) {
-  if (!sortWords(command, arguments, accepted, words)) return exitUsage;
-  return words.help ? runHelp() : goOn;
-}
-
-// The opening of a command on one FILE (show, reset, check), which it finds in `path`.
-int openFileCommand(const char* command, Arguments arguments, unsigned accepted,
-                    CommandWords& words, const char*& path) {
-  const int opened = openCommand(command, arguments, accepted, words);
-  if (opened != goOn) return opened;
-  path = fileOperand(command, words);
-  return path != nullptr ? goOn : exitUsage;
-}
-
 int runShow(Arguments arguments) {
   CommandWords words;
-  const char* path = nullptr;
-  const int opened = openFileCommand("show", arguments, takesJson, words, path);
-  if (opened != goOn) return opened;
+  const int sorted = sortWords("show", arguments, takesJson | takesFileOperand, words);
+  if (sorted != goOn) return sorted;
+  const char* path = words.file;
   Settings record{};
   bool exists = false;
   FileError error{};
@@ -370,19 +334,18 @@ int rewriteFile(const char* path, const Change& change) {
 // Every assignment is checked before the file is read, so a bad one changes nothing.
 int runSet(Arguments arguments) {
   CommandWords words;
-  const int opened = openCommand("set", arguments, takesFile, words);
-  if (opened != goOn) return opened;
+  const int sorted = sortWords("set", arguments, takesFileOption, words);
+  if (sorted != goOn) return sorted;
   if (walkAssignments(words.operands, nullptr) != exitDone) return exitUsage;
   if (words.operands.count == 0) return usageError("set: no NAME=VALUE given");
-  const char* path = words.file != nullptr ? words.file : settingsFileName;
-  return rewriteFile(path, Change{false, words.operands});
+  return rewriteFile(words.file, Change{false, words.operands});
 }
 
 int runReset(Arguments arguments) {
   CommandWords words;
-  const char* path = nullptr;
-  const int opened = openFileCommand("reset", arguments, takesNone, words, path);
-  if (opened != goOn) return opened;
+  const int sorted = sortWords("reset", arguments, takesFileOperand, words);
+  if (sorted != goOn) return sorted;
+  const char* path = words.file;
   return rewriteFile(path, Change{
                                true, Arguments{0, nullptr}
   });
@@ -391,20 +354,18 @@ int runReset(Arguments arguments) {
 int checkBytes(const char* path, const FileBytes& bytes) {
   const int32_t refreshCap = offeredRefreshRates().steps;
   const EscapedName name = escapedName(path);
-  if (isCanonical(bytes.data, bytes.size, refreshCap)) {
-    printTo(stdout, "%s: as Save writes it\n", name.text);
-    return exitDone;
-  }
-  printTo(stdout, "%s: Save would change it:\n", name.text);
-  listChanges(bytes.data, bytes.size, refreshCap, stdout);
-  return exitNotAsSaved;
+  char heading[sizeof name.text + 32];
+  formatInto(heading, sizeof heading, "%s: Save would change it:\n", name.text);
+  if (listChanges(bytes.data, bytes.size, refreshCap, stdout, heading) > 0) return exitNotAsSaved;
+  printTo(stdout, "%s: as Save writes it\n", name.text);
+  return exitDone;
 }
 
 int runCheck(Arguments arguments) {
   CommandWords words;
-  const char* path = nullptr;
-  const int opened = openFileCommand("check", arguments, takesNone, words, path);
-  if (opened != goOn) return opened;
+  const int sorted = sortWords("check", arguments, takesFileOperand, words);
+  if (sorted != goOn) return sorted;
+  const char* path = words.file;
   FileBytes bytes{};
   FileError error{};
   if (!readSettingsFile(path, bytes, error)) return fileError(error);
@@ -422,13 +383,9 @@ constexpr char helpHeading[] =
     "Usage: morvane-config COMMAND ...\n"
     "Sets the Morvane graphics layer's options in its settings file without the\n"
     "editor's window.\n"
-    "\n"
-    "  show [--json] [FILE]             every option as the editor would show it\n"
-    "  set [--file FILE] NAME=VALUE...  change options, all or none; the file is\n"
-    "                                   written byte for byte as Save writes it\n"
-    "  reset [FILE]                     every option at its default but the language\n"
-    "  check [FILE]                     exit 0 when the file is as Save writes it;\n"
-    "                                   else exit 1 and list what Save would change\n"
+    "\n";
+
+constexpr char helpOptions[] =
 #ifdef _WIN32
     "  --help (also -h, /?), --version\n"
 #else
@@ -440,7 +397,7 @@ constexpr char helpHeading[] =
     "Exit codes: 0 done, 1 Save would change the file (check) or there is no file\n"
     "(show, check), 2 a bad command line, 3 the file cannot be read or written (it\n"
     "is then left as it was). Another morvane-config writing the file is waited\n"
-    "for 3 seconds.\n";
+    "for %ld seconds.\n";
 
 #ifdef _WIN32
 // The wait for another program's hold, from the one place that sets it.
@@ -475,22 +432,27 @@ void printWrappedValues(const char* values) {
       printTo(stdout, " |\n%*s", helpIndent, "");
       column = helpIndent;
     } else if (piece != values) {
-      std::fputs(separator, stdout);
+      printTo(stdout, "%s", separator);
       column += separatorLength;
     }
     printTo(stdout, "%.*s", length, piece);
     column += length;
     piece = next != nullptr ? next + separatorLength : nullptr;
   }
-  std::fputc('\n', stdout);
+  printTo(stdout, "\n");
 }
 
+void printCommands(const char* format, int aboutColumn, const char* Command::*usage,
+                   const char* Command::*about);
+
 int runHelp() {
-  std::fputs(helpHeading, stdout);
+  printTo(stdout, "%s", helpHeading);
+  printCommands("  %-31s  ", 35, &Command::helpUsage, &Command::helpAbout);
+  printTo(stdout, helpOptions, lockWaitMs / 1000);
 #ifdef _WIN32
   printTo(stdout, helpHeldFile, heldFileRetryMs, heldFileWaitMs);
 #endif
-  std::fputs(helpNamesHeading, stdout);
+  printTo(stdout, "%s", helpNamesHeading);
   const int nameWidth = columnWidth(&OptionName::name);
   for (const OptionName& option : allOptions()) {
     printTo(stdout, "  %-*s  %s\n%*s%s\n", nameWidth, option.name, option.field->key, helpIndent,
@@ -499,7 +461,7 @@ int runHelp() {
     describeAllowed(option, allowed);
     printWrappedValues(allowed);
   }
-  std::fputs(helpRefreshNote, stdout);
+  printTo(stdout, "%s", helpRefreshNote);
   return exitDone;
 }
 
@@ -508,19 +470,32 @@ int runVersion(Arguments) {
   return exitDone;
 }
 
-// A command and what runs it; help is asked for by its own words (helpWords).
-struct Command {
-  const char* name;
-  int (*run)(Arguments arguments);
-};
-
+// clang-format off
 constexpr Command commands[] = {
-    {"show",      runShow   },
-    {"set",       runSet    },
-    {"reset",     runReset  },
-    {"check",     runCheck  },
-    {"--version", runVersion},
+    {"show",      runShow,    "show [--json] [FILE]",            "every option as the editor would show it",                                             "show",              "every option as the editor shows it"},
+    {"set",       runSet,     "set [--file FILE] NAME=VALUE...", "change options, all or none; the file is\nwritten byte for byte as Save writes it",  "set NAME=VALUE...", "change options (fsaa=4x windowed=on)"},
+    {"reset",     runReset,   "reset [FILE]",                    "every option at its default but the language",                                         "reset",             "every option back to its default"},
+    {"check",     runCheck,   "check [FILE]",                    "exit 0 when the file is as Save writes it;\nelse exit 1 and list what Save would change", "check",         "what Save would change in the file"},
+    {"--version", runVersion, nullptr,                           nullptr,                                                                                nullptr,             nullptr},
 };
+// clang-format on
+
+// A line per command with a usage in the column given: the usage in `format`, then what it
+// does, a line of it broken at "\n" going on at aboutColumn.
+void printCommands(const char* format, int aboutColumn, const char* Command::*usage,
+                   const char* Command::*about) {
+  for (const Command& command : commands) {
+    if (command.*usage == nullptr) continue;
+    printTo(stdout, format, command.*usage);
+    for (const char* line = command.*about; line != nullptr;) {
+      const char* end = std::strchr(line, '\n');
+      printTo(stdout, "%.*s\n", static_cast<int>(end != nullptr ? end - line : std::strlen(line)),
+              line);
+      line = end != nullptr ? end + 1 : nullptr;
+      if (line != nullptr) printTo(stdout, "%*s", aboutColumn, "");
+    }
+  }
+}
 
 }  // namespace
 
@@ -530,17 +505,17 @@ constexpr char introduction[] =
     "morvane-config sets the options of the Morvane graphics layer in quenlix.ini\n"
     "from a command prompt or a script. The settings window that edits the same\n"
     "file is morvane-settings.exe: start that one to change them with the mouse.\n"
-    "\n"
-    "  morvane-config show               every option as the editor shows it\n"
-    "  morvane-config set NAME=VALUE...  change options (fsaa=4x windowed=on)\n"
-    "  morvane-config reset              every option back to its default\n"
-    "  morvane-config check              what Save would change in the file\n"
+    "\n";
+
+constexpr char introductionEnd[] =
     "\n"
     "Run it in a command prompt in the game's folder; morvane-config --help lists\n"
     "every option with its values.\n";
 
 int runIntroduction() {
-  std::fputs(introduction, stdout);
+  printTo(stdout, "%s", introduction);
+  printCommands("  morvane-config %-17s  ", 36, &Command::introUsage, &Command::introAbout);
+  printTo(stdout, "%s", introductionEnd);
   return exitDone;
 }
 #endif

@@ -1,6 +1,8 @@
 // What the file access of every platform says alike.
 #include "cli/file_access.h"
 
+#include <cstring>
+
 #include "cli/escaped_name.h"
 #include "cli/print.h"
 
@@ -29,13 +31,19 @@ OversizeReason oversizeReason(unsigned long long bytes) {
   return reason;
 }
 
-bool failWith(FileError& error, const char* path, const char* what, const char* reason,
-              const char* advice) {
+bool fail(FileError& error, const char* path, const char* what, const char* reason,
+          const char* advice) {
   formatInto(error.path, sizeof error.path, "%s", escapedName(path).text);
   formatInto(error.problem, sizeof error.problem, "%s: %s", what, reason);
   error.advice = advice;
   return false;
 }
+
+#ifndef _WIN32
+bool fail(FileError& error, const char* path, const char* what, int errorNumber) {
+  return fail(error, path, what, std::strerror(errorNumber));
+}
+#endif
 
 bool failAsReadOnly(const char* path, FileError& error) {
 #ifdef _WIN32
@@ -43,7 +51,7 @@ bool failAsReadOnly(const char* path, FileError& error) {
 #else
   constexpr char advice[] = "make it writable with chmod u+w";
 #endif
-  failWith(error, path, "read-only file", advice);
+  fail(error, path, "read-only file", advice);
   formatInto(error.problem, sizeof error.problem, "read-only file; %s", advice);
   return false;
 }

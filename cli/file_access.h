@@ -15,8 +15,13 @@ struct FileError {
 };
 
 // Fills the error for the file at `path` with "<what>: <reason>" and the advice. Answers false.
-bool failWith(FileError& error, const char* path, const char* what, const char* reason,
-              const char* advice = nullptr);
+bool fail(FileError& error, const char* path, const char* what, const char* reason,
+          const char* advice = nullptr);
+
+#ifndef _WIN32
+// The same with the reason of a C library error number, in the library's words.
+bool fail(FileError& error, const char* path, const char* what, int errorNumber);
+#endif
 
 // A file's bytes in a buffer of its own; no buffer and `exists` false when there is no file.
 struct FileBytes {
@@ -45,9 +50,12 @@ bool failAsReadOnly(const char* path, FileError& error);
 bool readSettingsFile(const char* path, FileBytes& bytes, FileError& error);
 void releaseFileBytes(FileBytes& bytes);
 
+// How long a writer waits for another one to finish; help tells it.
+inline constexpr long lockWaitMs = 3000;
+
 // Keeps every other morvane-config from writing the same file until released, so that a
 // read-change-replace is never undone by another one. The system releases it when its holder
-// dies. Waits a few seconds for a holder to finish; false, with the reason, when it does not.
+// dies. Waits lockWaitMs for a holder to finish; false, with the reason, when it does not.
 struct WriteLock {
   intptr_t handle;
 };

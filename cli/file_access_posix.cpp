@@ -26,17 +26,8 @@ constexpr int mostLinksFollowed = 40;
 // serves them all, and one left there is a dead writer's. Short enough beside any file name.
 constexpr char temporaryName[] = ".morvane-config.tmp";
 
-// How long a writer waits for another one, and how often it looks.
+// How often a waiting writer looks at the lock; under a second.
 constexpr long lockPollMs = 20;
-constexpr long lockWaitMs = 3000;
-
-bool fail(FileError& error, const char* path, const char* what, const char* reason) {
-  return failWith(error, path, what, reason);
-}
-
-bool fail(FileError& error, const char* path, const char* what, int reason) {
-  return fail(error, path, what, std::strerror(reason));
-}
 
 // What a file that is not a regular one is, as a message names it.
 struct FileKind {
@@ -88,11 +79,6 @@ bool writeAll(int file, const char* text, size_t size) {
   return true;
 }
 
-bool copyPath(char (&out)[PATH_MAX], const char* path) {
-  const int length = std::snprintf(out, PATH_MAX, "%s", path);
-  return length >= 0 && length < PATH_MAX;
-}
-
 // directory/name in out; false when it does not fit. The root directory adds no second slash.
 bool joinPath(char (&out)[PATH_MAX], const char* directory, const char* name) {
   const char* separator = std::strcmp(directory, "/") == 0 ? "" : "/";
@@ -134,10 +120,6 @@ bool takeName(char (&rest)[PATH_MAX], char (&name)[PATH_MAX]) {
   return length > 0;
 }
 
-bool onlySlashes(const char* text) {
-  return text[std::strspn(text, "/")] == '\0';
-}
-
 // The kernel's rule for links in shared sticky directories, applied to every link: root does
 // not follow one that another user owns, or a planted link would make it write any file.
 bool mayFollow(const struct stat& link) {
@@ -168,7 +150,9 @@ bool spliceLink(char (&walked)[PATH_MAX], char (&rest)[PATH_MAX], const char* pa
 // file to create); its directory must.
 bool resolveTarget(const char* path, char (&target)[PATH_MAX], FileError& error) {
   char rest[PATH_MAX];
-  if (!copyPath(rest, path)) return fail(error, path, "cannot look at the file", ENAMETOOLONG);
+  if (std::strlen(path) >= PATH_MAX)
+    return fail(error, path, "cannot look at the file", ENAMETOOLONG);
+  std::strcpy(rest, path);
   if (path[0] == '/')
     std::strcpy(target, "/");
   else if (getcwd(target, sizeof target) == nullptr)
@@ -187,7 +171,7 @@ bool resolveTarget(const char* path, char (&target)[PATH_MAX], FileError& error)
     std::strcpy(target, walked);
     struct stat status {};
     if (lstat(target, &status) != 0) {
-      const bool isNewFile = errno == ENOENT && onlySlashes(rest);
+      const bool isNewFile = errno == ENOENT && rest[std::strspn(rest, "/")] == '\0';
       return isNewFile || fail(error, path, "cannot reach it", errno);
     }
     if (!S_ISLNK(status.st_mode)) continue;
@@ -320,21 +304,15 @@ bool createTemporary(const char* directory, const char* path, int& file, FileErr
   return fail(error, path, "cannot create a temporary file beside it", reason);
 }
 
-void sleepMs(long milliseconds) {
-  struct timespec pause {};
-  pause.tv_sec = milliseconds / 1000;
-  pause.tv_nsec = (milliseconds % 1000) * 1000000L;
-  nanosleep(&pause, nullptr);
-}
-
 // Polls rather than blocks, so that the wait has an end. Answers 0 with the lock, EWOULDBLOCK
 // when another writer kept it all the time, or the reason the system cannot lock at all.
 int waitForLock(int directory) {
+  const struct timespec pause { 0, lockPollMs * 1000000L };
   for (long waitedMs = 0;; waitedMs += lockPollMs) {
     if (flock(directory, LOCK_EX | LOCK_NB) == 0) return 0;
     if (errno != EWOULDBLOCK && errno != EINTR) return errno;
     if (waitedMs >= lockWaitMs) return EWOULDBLOCK;
-    sleepMs(lockPollMs);
+    nanosleep(&pause, nullptr);
   }
 }
 

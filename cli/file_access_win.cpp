@@ -36,14 +36,14 @@ bool failInSystemWords(FileError& error, const char* path, const char* what, DWO
   if (length == 0 ||
       WideCharToMultiByte(CP_UTF8, 0, wideReason, -1, reason, sizeof reason, nullptr, nullptr) == 0)
     formatInto(reason, sizeof reason, "error %lu", static_cast<unsigned long>(code));
-  return failWith(error, path, what, reason);
+  return fail(error, path, what, reason);
 }
 
-bool fail(FileError& error, const char* path, const char* what, DWORD code) {
+bool failForCode(FileError& error, const char* path, const char* what, DWORD code) {
   const FileCause cause = fileCauseOf(code);
   if (cause == FileCause::readOnly) return failAsReadOnly(path, error);
   for (const CauseText& text : causeTexts)
-    if (text.cause == cause) return failWith(error, path, what, text.reason, text.advice);
+    if (text.cause == cause) return fail(error, path, what, text.reason, text.advice);
   return failInSystemWords(error, path, what, code);
 }
 
@@ -52,14 +52,14 @@ bool fail(FileError& error, const char* path, const char* what, DWORD code) {
 bool readSettingsFile(const char* path, FileBytes& bytes, FileError& error) {
   bytes = FileBytes{nullptr, 0, false};
   wchar_t wide[MAX_PATH] = {};
-  if (!widePath(path, wide)) return fail(error, path, "cannot read it", GetLastError());
+  if (!widePath(path, wide)) return failForCode(error, path, "cannot read it", GetLastError());
   unsigned char* data = nullptr;
   unsigned long long size = 0;
   const DWORD code = readWholeFile(wide, largestSettingsFileBytes, data, size);
   if (code == ERROR_FILE_TOO_LARGE)
-    return failWith(error, path, "cannot read it", oversizeReason(size).text);
+    return fail(error, path, "cannot read it", oversizeReason(size).text);
   if (code != ERROR_SUCCESS)
-    return isMissingFile(code) || fail(error, path, "cannot read it", code);
+    return isMissingFile(code) || failForCode(error, path, "cannot read it", code);
   bytes = FileBytes{data, static_cast<size_t>(size), true};
   return true;
 }
@@ -71,8 +71,8 @@ void releaseFileBytes(FileBytes& bytes) {
 
 bool replaceSettingsFile(const char* path, const char* text, FileError& error) {
   wchar_t wide[MAX_PATH] = {};
-  if (!widePath(path, wide)) return fail(error, path, "cannot replace it", GetLastError());
+  if (!widePath(path, wide)) return failForCode(error, path, "cannot replace it", GetLastError());
   wchar_t target[MAX_PATH] = {};
   const DWORD code = replaceThroughLinks(wide, text, target);
-  return code == ERROR_SUCCESS || fail(error, path, "cannot replace it", code);
+  return code == ERROR_SUCCESS || failForCode(error, path, "cannot replace it", code);
 }

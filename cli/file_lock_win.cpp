@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr DWORD lockWaitMs = 3000;
-
 // FNV-1a over the full path with its letters folded, as the file system folds them, so that
 // every spelling of one file names one mutex.
 unsigned long long foldedPathHash(const wchar_t* path) {
@@ -22,10 +20,6 @@ unsigned long long foldedPathHash(const wchar_t* path) {
   return hash;
 }
 
-bool fail(FileError& error, const char* path, const char* reason) {
-  return failWith(error, path, "cannot write it", reason);
-}
-
 }  // namespace
 
 // The mutex is the system's: it goes with its last handle, so a writer that died holds
@@ -33,7 +27,7 @@ bool fail(FileError& error, const char* path, const char* reason) {
 bool lockForWriting(const char* path, WriteLock& lock, FileError& error) {
   lock.handle = 0;
   wchar_t wide[MAX_PATH] = {};
-  if (!widePath(path, wide)) return fail(error, path, "cannot make its lock");
+  if (!widePath(path, wide)) return fail(error, path, "cannot write it", "cannot make its lock");
   wchar_t target[MAX_PATH] = {};
   finalPathOrName(wide, target);
   char name[64];
@@ -41,11 +35,11 @@ bool lockForWriting(const char* path, WriteLock& lock, FileError& error) {
              static_cast<unsigned long>(foldedPathHash(target) >> 32),
              static_cast<unsigned long>(foldedPathHash(target) & 0xFFFFFFFFUL));
   HANDLE mutex = CreateMutexA(nullptr, FALSE, name);
-  if (mutex == nullptr) return fail(error, path, "cannot make its lock");
+  if (mutex == nullptr) return fail(error, path, "cannot write it", "cannot make its lock");
   const DWORD waited = WaitForSingleObject(mutex, lockWaitMs);
   if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
     CloseHandle(mutex);
-    return fail(error, path, "another program is writing it");
+    return fail(error, path, "cannot write it", "another program is writing it");
   }
   lock.handle = reinterpret_cast<intptr_t>(mutex);
   return true;

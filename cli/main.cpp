@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "cli/commands.h"
+#include "cli/print.h"
 #ifdef _WIN32
 #include "cli/console_win.h"
 #include "settings/system_function_win.h"
@@ -12,7 +13,7 @@ namespace {
 // Output that never arrived (a full disk, a closed pipe) must not pass for success.
 int withOutputChecked(int result) {
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fputs("morvane-config: cannot write the output\n", stderr);
+    printTo(stderr, "morvane-config: cannot write the output\n");
     return exitFile;
   }
   return result;
@@ -27,14 +28,12 @@ int wmain(int argc, wchar_t** argv) {
   restrictLibrarySearch();
   char** arguments = utf8Arguments(argc, argv);
   if (arguments == nullptr) return exitFile;
-  writeConsoleOutputAsUtf16();
   // Started from Explorer there is nobody to type a command, and the window would close at
   // once: a short screen says what the program is and what to do, and stays until a key is
   // pressed.
   const bool startedAlone = argc < 2 && ownsItsConsole();
   const int result =
       withOutputChecked(startedAlone ? runIntroduction() : runCommandLine(argc, arguments));
-  finishConsoleOutput();
   if (startedAlone) waitForAKey();
   return result;
 }

@@ -2,6 +2,7 @@
 #include "cli/option_names.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "cli/print.h"
 #include "settings/refresh_rates.h"
@@ -67,12 +68,6 @@ bool isWord(const char* text, const char* word) {
 bool isKey(const char* text, size_t length, const char* key) {
   if (length > 0 && text[length - 1] == ':') --length;
   return equalIgnoringCase(text, length, key, std::strlen(key) - 1);
-}
-
-const OptionName* optionOfField(int32_t Settings::*member) {
-  for (const OptionName& option : optionNames)
-    if (option.field->member == member) return &option;
-  return nullptr;
 }
 
 // The index'th name in a "|"-separated list: its start and length; false past the last.
@@ -196,16 +191,14 @@ const OptionName* findOption(const char* name, size_t length) {
         isKey(name, length, option.field->key))
       return &option;
   for (const LegacyKey& legacy : legacyKeys)
-    if (isKey(name, length, legacy.key)) return optionOfField(legacy.member);
+    if (isKey(name, length, legacy.key)) return &optionOfField(fieldRowOf(legacy.member));
   return nullptr;
 }
 
-const OptionName* optionOfFileKey(const char* key) {
-  for (const OptionName& option : optionNames)
-    if (std::strcmp(key, option.field->key) == 0) return &option;
-  for (const LegacyKey& legacy : legacyKeys)
-    if (std::strcmp(key, legacy.key) == 0) return optionOfField(legacy.member);
-  return nullptr;
+const OptionName& optionOfField(const FieldRow& row) {
+  size_t at = 0;
+  while (at + 1 < std::size(optionNames) && optionNames[at].field != &row) ++at;
+  return optionNames[at];
 }
 
 bool parseValue(const OptionName& option, const char* text, int32_t& value) {

@@ -28,9 +28,8 @@ inline constexpr size_t valueTextSize = 256;
 // colon, the two keys the editor only reads included), in any case. Null when there is none.
 const OptionName* findOption(const char* name, size_t length);
 
-// The option whose field a line with this file key sets, as keyOfLine names the key; null for
-// none.
-const OptionName* optionOfFileKey(const char* key);
+// The option of a row of the field table; every row has one (names_test checks it).
+const OptionName& optionOfField(const FieldRow& row);
 
 // Reads a value as the option's kind allows it, ignoring case; false when it is not allowed.
 bool parseValue(const OptionName& option, const char* text, int32_t& value);

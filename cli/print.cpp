@@ -4,14 +4,76 @@
 // the system C library's (msvcrt's on Windows), which knows every conversion the program uses.
 #include "cli/print.h"
 
+#include <stdlib.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace {
+
+#ifdef _WIN32
+// The console behind a standard stream, or null for a pipe, a file or any other stream.
+HANDLE consoleOf(FILE* out) {
+  if (out != stdout && out != stderr) return nullptr;
+  const HANDLE handle = GetStdHandle(out == stdout ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+  DWORD mode = 0;
+  return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) ? handle : nullptr;
+}
+
+// A console shows bytes in its own code page, so the UTF-8 goes to it as UTF-16, every line end
+// as CR LF as the C library writes it to a file.
+bool writtenToConsole(FILE* out, const char* text, size_t length) {
+  const HANDLE console = consoleOf(out);
+  if (console == nullptr || length == 0) return console != nullptr;
+  char* bytes = static_cast<char*>(malloc(2 * length));
+  wchar_t* wide = static_cast<wchar_t*>(malloc(2 * length * sizeof(wchar_t)));
+  size_t used = 0;
+  for (size_t at = 0; bytes != nullptr && at < length; ++at) {
+    if (text[at] == '\n') bytes[used++] = '\r';
+    bytes[used++] = text[at];
+  }
+  const int units = bytes == nullptr || wide == nullptr
+                        ? 0
+                        : MultiByteToWideChar(CP_UTF8, 0, bytes, static_cast<int>(used), wide,
+                                              static_cast<int>(2 * length));
+  DWORD written = 0;
+  if (units > 0) WriteConsoleW(console, wide, static_cast<DWORD>(units), &written, nullptr);
+  free(bytes);
+  free(wide);
+  return true;
+}
+#else
+bool writtenToConsole(FILE*, const char*, size_t) {
+  return false;
+}
+#endif
+
+void writeText(FILE* out, const char* text, size_t length) {
+  if (!writtenToConsole(out, text, length)) fwrite(text, 1, length, out);
+}
+
+}  // namespace
+
 int printListTo(FILE* out, const char* format, va_list arguments) {
-  return vfprintf(out, format, arguments);
+  char small[4096];
+  va_list again;
+  va_copy(again, arguments);
+  const int length = vsnprintf(small, sizeof small, format, arguments);
+  char* text = length >= 0 && static_cast<size_t>(length) >= sizeof small
+                   ? static_cast<char*>(malloc(static_cast<size_t>(length) + 1))
+                   : small;
+  if (text != small && text != nullptr)
+    vsnprintf(text, static_cast<size_t>(length) + 1, format, again);
+  va_end(again);
+  if (length > 0 && text != nullptr) writeText(out, text, static_cast<size_t>(length));
+  if (text != small) free(text);
+  return length;
 }
 
 int printTo(FILE* out, const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
-  const int written = vfprintf(out, format, arguments);
+  const int written = printListTo(out, format, arguments);
   va_end(arguments);
   return written;
 }

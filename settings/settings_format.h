@@ -9,15 +9,20 @@
 
 inline constexpr char canonicalLineEnd[] = "\r\n";
 
-// One line per row of the field table: its key, its value's digits, CR LF.
-constexpr size_t canonicalFileSize() {
+// A row's line as Save writes it, its line end left out: its key and its value's digits.
+constexpr size_t canonicalLineLength(const FieldRow& row) {
+  return textLength(row.key) + digitCountOf(row);
+}
+
+// Where Save writes the line of the row'th row of the field table (fieldCount: the file's end).
+constexpr size_t canonicalLineStart(size_t rowIndex) {
   size_t bytes = 0;
-  for (const FieldRow& row : fieldRows)
-    bytes += textLength(row.key) + digitCountOf(row) + textLength(canonicalLineEnd);
+  for (size_t row = 0; row < rowIndex; ++row)
+    bytes += canonicalLineLength(fieldRows[row]) + textLength(canonicalLineEnd);
   return bytes;
 }
 
-inline constexpr size_t canonicalFileBytes = canonicalFileSize();
+inline constexpr size_t canonicalFileBytes = canonicalLineStart(fieldCount);
 
 // The file's bytes and a terminating NUL (no byte of the file is NUL).
 struct CanonicalFile {

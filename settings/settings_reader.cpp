@@ -8,20 +8,9 @@
 
 namespace {
 
-// A key that begins a line, and the row whose field it sets.
-struct KeyAtLine {
-  const char* key;
-  const FieldRow* row;
-};
-
-// Every key ends in its only colon, so no key is a prefix of another: at most one matches a
-// line, whatever order they are tried in.
-KeyAtLine keyAt(const unsigned char* lineStart, size_t bytesLeft) {
-  for (const FieldRow& row : fieldRows)
-    if (matchKey(lineStart, bytesLeft, row.key)) return {row.key, &row};
-  for (const LegacyKey& legacy : legacyKeys)
-    if (matchKey(lineStart, bytesLeft, legacy.key)) return {legacy.key, &fieldRowOf(legacy.member)};
-  return {nullptr, nullptr};
+LineSetting settingWithKey(const FieldRow& row, const char* key) {
+  const size_t keyLength = std::strlen(key);
+  return {&row, keyLength, keyLength + digitCountOf(row)};
 }
 
 // One value position, clamped into 0 to its highest digit. A position past the end of the data
@@ -43,9 +32,9 @@ int32_t fieldValue(int32_t number, FieldKind kind, int32_t refreshCap) {
 // The value positions follow the key at once, whatever they hold.
 void readLine(const unsigned char* data, size_t size, size_t lineStart, int32_t refreshCap,
               Settings& record) {
-  const KeyAtLine found = keyAt(data + lineStart, size - lineStart);
-  if (found.key == nullptr) return;
-  size_t at = lineStart + std::strlen(found.key);
+  const LineSetting found = settingOfLine(data + lineStart, size - lineStart);
+  if (found.row == nullptr) return;
+  size_t at = lineStart + found.keyLength;
   int32_t number = 0;
   for (const char* highest = found.row->highestDigitAt; *highest != '\0'; ++highest, ++at)
     number = number * 10 + readDigit(data, size, at, *highest);
@@ -72,9 +61,15 @@ bool matchKey(const unsigned char* lineStart, size_t bytesLeft, const char* key)
   return keyLength <= bytesLeft && std::memcmp(lineStart, key, keyLength) == 0;
 }
 
-const char* keyOfLine(const unsigned char* lineStart, size_t bytesLeft) {
-  if (lineStart == nullptr) return nullptr;
-  return keyAt(lineStart, bytesLeft).key;
+// Every key ends in its only colon, so no key is a prefix of another: at most one matches a
+// line, whatever order they are tried in.
+LineSetting settingOfLine(const unsigned char* lineStart, size_t bytesLeft) {
+  for (const FieldRow& row : fieldRows)
+    if (matchKey(lineStart, bytesLeft, row.key)) return settingWithKey(row, row.key);
+  for (const LegacyKey& legacy : legacyKeys)
+    if (matchKey(lineStart, bytesLeft, legacy.key))
+      return settingWithKey(fieldRowOf(legacy.member), legacy.key);
+  return {nullptr, 0, 0};
 }
 
 Settings settingsOfFile(const unsigned char* data, size_t size, int32_t refreshCap,

@@ -10,9 +10,20 @@
 // left out; false when either is null.
 bool matchKey(const unsigned char* lineStart, size_t bytesLeft, const char* key);
 
-// The key that begins the line at lineStart (bytesLeft bytes to the end of the data), as the
-// parse sees it, or null when the line carries no setting.
-const char* keyOfLine(const unsigned char* lineStart, size_t bytesLeft);
+struct FieldRow;
+
+// The setting a line carries as the parse sees it: the row whose field it sets (null when the
+// line carries none), the length of the key that begins it (a key Save writes or one it only
+// reads), and where the value's positions end, counted from the line's start; they follow the
+// key at once and may run past the line's end.
+struct LineSetting {
+  const FieldRow* row;
+  size_t keyLength;
+  size_t valueEnd;
+};
+
+// The setting of the line at lineStart, bytesLeft bytes before the end of the data.
+LineSetting settingOfLine(const unsigned char* lineStart, size_t bytesLeft);
 
 // The record a file's bytes give: every field at its default, the language as given (the file
 // and the user own it), then each setting the file holds, a stored refresh choice lowered to

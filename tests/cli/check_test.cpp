@@ -19,14 +19,9 @@ namespace {
 size_t changesIn(const std::string& bytes) {
   std::FILE* sink = std::fopen("/dev/null", "w");
   const size_t changes = listChanges(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                     bytes.size(), highestRefreshStepCount, sink);
+                                     bytes.size(), highestRefreshStepCount, sink, "");
   std::fclose(sink);
   return changes;
-}
-
-bool canonical(const std::string& bytes) {
-  return isCanonical(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                     highestRefreshStepCount);
 }
 
 // The whole file Save writes for these bytes: the record the editor reads from them, shown.
@@ -81,7 +76,7 @@ std::string edited(std::string text, std::mt19937& random) {
 }
 
 // Nothing listed exactly when Save would write the same bytes, all of them: every kind of change
-// is found, and isCanonical says the same.
+// is found.
 TEST(ListChanges, NamesSomethingWheneverSaveWouldChangeTheFile) {
   Settings record = defaultSettings(0);
   record.textureMemoryMb = 64;
@@ -96,7 +91,6 @@ TEST(ListChanges, NamesSomethingWheneverSaveWouldChangeTheFile) {
     for (int round = 0; round < 20000; ++round) {
       text = round % 8 == 0 ? start : edited(text, random);
       const bool isCanonicalFile = text == savedFor(text);
-      ASSERT_EQ(isCanonicalFile, canonical(text)) << "round " << round << ":\n" << text;
       ASSERT_EQ(isCanonicalFile, changesIn(text) == 0) << "round " << round << ":\n" << text;
       (isCanonicalFile ? canonicalSeen : changedSeen) += 1;
     }
@@ -110,7 +104,6 @@ TEST(ListChanges, AnythingAfterTheCanonicalLinesIsAChange) {
   const std::string saved = canonicalFile(defaultSettings(0)).text;
   for (const char* after : {"STATS:1\r\n", "; a comment", "\r\n", "x"}) {
     SCOPED_TRACE(after);
-    EXPECT_FALSE(canonical(saved + after));
     EXPECT_GT(changesIn(saved + after), 0u);
   }
 }

@@ -34,18 +34,22 @@ TEST(OptionNames, EachKeyIsTheLineSaveWritesForItsField) {
     EXPECT_EQ(0, changed.compare(lineStart, std::strlen(option.field->key), option.field->key));
 
     const std::string line = std::string(option.field->key) + "1";
-    EXPECT_STREQ(option.field->key,
-                 keyOfLine(reinterpret_cast<const unsigned char*>(line.data()), line.size()));
-    EXPECT_EQ(&option, optionOfFileKey(option.field->key));
+    const LineSetting found =
+        settingOfLine(reinterpret_cast<const unsigned char*>(line.data()), line.size());
+    EXPECT_EQ(option.field, found.row);
+    EXPECT_EQ(std::strlen(option.field->key), found.keyLength);
+    EXPECT_EQ(&option, &optionOfField(*option.field));
   }
 }
 
 TEST(OptionNames, KeysTheEditorOnlyReadsBelongToThePalettedTexture) {
   for (const char* key : {"8BITTEXTURE:", "GL_EXT_palettized_textures:"}) {
     const std::string line = std::string(key) + "0";
-    EXPECT_STREQ(key, keyOfLine(reinterpret_cast<const unsigned char*>(line.data()), line.size()));
-    ASSERT_NE(nullptr, optionOfFileKey(key));
-    EXPECT_STREQ("paletted-texture", optionOfFileKey(key)->name);
+    const LineSetting found =
+        settingOfLine(reinterpret_cast<const unsigned char*>(line.data()), line.size());
+    ASSERT_NE(nullptr, found.row);
+    EXPECT_EQ(std::strlen(key), found.keyLength);
+    EXPECT_STREQ("paletted-texture", optionOfField(*found.row).name);
   }
 }
 

@@ -303,29 +303,45 @@ TEST(MatchKey, ComparesTheWholeKeyWithinTheBytesLeft) {
         << (c.bytes ? c.bytes : "(null)") << " / " << (c.key ? c.key : "(null)");
 }
 
-TEST(KeyOfLine, NamesTheKeyThatBeginsTheLine) {
-  // line, bytes to the end of the data, key expected (null for none)
+TEST(SettingOfLine, NamesTheKeyRowAndValueEndOfTheLine) {
+  // line, bytes to the end of the data, key expected (null for none), its field, the value's end
   const struct {
     const char* line;
     size_t bytesLeft;
     const char* key;
+    int32_t Settings::*member;
+    size_t valueEnd;
   } cases[] = {
-      {"GL_EXT_paletted_texture:1", 25, "GL_EXT_paletted_texture:"},
-      {"GL_EXT_palettized_textures:0", 28, "GL_EXT_palettized_textures:"},
-      {"GL_EXT_packed_pixels:1", 22, "GL_EXT_packed_pixels:"},
-      {"FPS:", 4, "FPS:"},
-      {"FRAMERATE:1", 11, "FRAMERATE:"},
-      {"FSAA:4", 6, "FSAA:"},
-      {"FPS:", 3, nullptr},
-      {"FPX:1", 5, nullptr},
-      {"GL_EXT_paletted", 15, nullptr},
-      {"; STATS:1", 9, nullptr},
-      {"", 0, nullptr},
+      {"GL_EXT_paletted_texture:1", 25, "GL_EXT_paletted_texture:", &Settings::palettedTexture, 25},
+      {"GL_EXT_palettized_textures:0", 28,
+       "GL_EXT_palettized_textures:", &Settings::palettedTexture, 28},
+      {"8BITTEXTURE:1", 13, "8BITTEXTURE:", &Settings::palettedTexture, 13},
+      {"GL_EXT_packed_pixels:1", 22, "GL_EXT_packed_pixels:", &Settings::packedPixels, 22},
+      {"FPS:", 4, "FPS:", &Settings::infoCorner, 5},
+      {"FRAMERATE:1", 11, "FRAMERATE:", &Settings::showFramerate, 11},
+      {"FSAA:4", 6, "FSAA:", &Settings::fsaaIndex, 6},
+      {"MEM:064 tail", 12, "MEM:", &Settings::textureMemoryMb, 7},
+      {"REFRESH:3", 9, "REFRESH:", &Settings::refreshIndex, 10},
+      {"FPS:", 3, nullptr, nullptr, 0},
+      {"FPX:1", 5, nullptr, nullptr, 0},
+      {"GL_EXT_paletted", 15, nullptr, nullptr, 0},
+      {"; STATS:1", 9, nullptr, nullptr, 0},
+      {"", 0, nullptr, nullptr, 0},
   };
   for (const auto& c : cases) {
-    const char* key = keyOfLine(reinterpret_cast<const unsigned char*>(c.line), c.bytesLeft);
-    EXPECT_STREQ(c.key, key) << c.line << " / " << c.bytesLeft;
+    SCOPED_TRACE(std::string(c.line) + " / " + std::to_string(c.bytesLeft));
+    const LineSetting found =
+        settingOfLine(reinterpret_cast<const unsigned char*>(c.line), c.bytesLeft);
+    if (c.key == nullptr) {
+      EXPECT_EQ(nullptr, found.row);
+      continue;
+    }
+    ASSERT_NE(nullptr, found.row);
+    EXPECT_EQ(c.member, found.row->member);
+    EXPECT_EQ(std::string(c.key), std::string(c.line, found.keyLength));
+    EXPECT_EQ(c.valueEnd, found.valueEnd);
   }
+  EXPECT_EQ(nullptr, settingOfLine(nullptr, 5).row);
 }
 
 // A fixed place counts from the top in every order.
