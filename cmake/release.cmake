@@ -5,12 +5,15 @@
 
 # Product code: exceptions, RTTI and unused sections would each bring in runtime code. Compiled
 # for link-time optimisation, which keeps the executables within their bound, and with ordinary
-# code beside it, which the test programs link (windows.cmake): the linker's plugin passes a C++17
-# inline variable (a handle or table defined in a header) on as a link-once placeholder section
-# without a symbol of its own, which the 32-bit linker cannot match with the same variable in a
-# test's ordinary object ("multiple definition of `mainWindow'"). The shipped programs are all
-# optimised code; there ld 2.40 only warns "no symbol for section 'fieldRows' found" about such a
-# placeholder: the compiler keeps one definition, and the executable holds the table once.
+# code beside it, which the test programs link (windows.cmake): ld's plugin stands in a link-once
+# section ".gnu.linkonce.t.<key>" for a C++17 inline variable (a handle or table defined in a
+# header), keyed without the 32-bit symbol's underscore, so the 32-bit linker cannot match it
+# with the same variable in a test's ordinary object ("multiple definition of `mainWindow'").
+# The shipped programs are all optimised code; there ld 2.40 only warns "no symbol for section
+# 'fieldRows' found": it reads the stand-ins back as a COFF object, takes the entry after a
+# COMDAT section's first symbol as that section's record, and finds none when the stand-in's
+# symbol is the last of its file (fieldRows in fields.cpp). The stand-ins give way to the
+# optimised code, which holds the table once.
 function(morvane_release_code target)
   if(NOT MINGW)
     return()
