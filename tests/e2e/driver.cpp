@@ -213,6 +213,16 @@ void pressChord(const std::vector<Key>& keys) {
   send(inputs);
 }
 
+void pressChordHoldingFirst(const std::vector<Key>& keys, DWORD holdMs) {
+  send({keyInput(keys.front(), 0)});
+  Sleep(holdMs);
+  std::vector<INPUT> inputs;
+  for (auto key = keys.begin() + 1; key != keys.end(); ++key) inputs.push_back(keyInput(*key, 0));
+  for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+    inputs.push_back(keyInput(*key, KEYEVENTF_KEYUP));
+  send(inputs);
+}
+
 void clickAt(HWND window, POINT point) {
   ClientToScreen(window, &point);
   send({mouseInput(point, 0), mouseInput(point, MOUSEEVENTF_LEFTDOWN),

@@ -83,6 +83,8 @@ void clickAt(HWND window, POINT point);
 void pressAndSlideOff(HWND control);
 // Presses the keys in the given order and releases them in the opposite order.
 void pressChord(const std::vector<Key>& keys);
+// The same as a person often types it: the first key held `holdMs` before the others.
+void pressChordHoldingFirst(const std::vector<Key>& keys, DWORD holdMs);
 
 // The window that holds the keyboard focus in the thread of `window`, or null.
 HWND focusedWindow(HWND window);

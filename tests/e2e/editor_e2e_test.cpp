@@ -266,6 +266,20 @@ TEST_P(EndingTest, EndsWithExitCodeZeroAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Endings, EndingTest, ::testing::ValuesIn(kEndings), caseName<Ending>);
 
+// Alt held a moment before F4, as people type it, straight after the keyboard is taken: unless
+// the editor has looked at X's events since the click, Alt is let go under F4 (it was, in about
+// half the runs, when the keyboard was taken by the click alone).
+TEST_F(EditorTest, AltHeldBeforeF4EndsItStraightAfterTheKeyboardIsTaken) {
+  ASSERT_NO_FATAL_FAILURE(start(kPreparedSettings));
+  // Elsewhere than the face, so that the click that takes the keyboard moves the pointer.
+  ASSERT_NO_FATAL_FAILURE(clickCheck(kWindowedCheck, BST_UNCHECKED));
+  ASSERT_NO_FATAL_FAILURE(takeKeyboard());
+  // Long enough for the editor to look at its X events while Alt is down.
+  constexpr DWORD kAltHeldMs = 400;
+  pressChordHoldingFirst({kAltKey, kF4Key}, kAltHeldMs);
+  expectEndedWithoutWriting(kPreparedSettings);
+}
+
 struct OtherKeys {
   const char* name;
   std::vector<Key> chord;

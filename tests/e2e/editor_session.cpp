@@ -120,17 +120,10 @@ std::string EditorTest::saveAndRead() const {
   return bytes;
 }
 
-void EditorTest::clickFace() const {
-  // Inside the upper left panel, right of the order button and above the check boxes.
-  clickAt(window_, POINT{285, 45});
-  ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == window_; }))
-      << "the click did not activate the editor";
-}
-
 namespace {
 
-// Where keys sent to end the editor went, as far as another program can tell: the message of an
-// ending that did not come.
+// Where keys sent to the editor go, as far as another program can tell: for the message of a key
+// that did not arrive or an ending that did not come.
 std::string whereKeysGo(HWND window) {
   const HWND foreground = GetForegroundWindow();
   const HWND focus = focusedWindow(window);
@@ -144,6 +137,22 @@ std::string whereKeysGo(HWND window) {
 
 }  // namespace
 
+void EditorTest::clickFace() const {
+  // Inside the upper left panel, right of the order button and above the check boxes.
+  clickAt(window_, POINT{285, 45});
+  ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == window_; }))
+      << "the click did not activate the editor";
+}
+
+void EditorTest::takeKeyboard() const {
+  ASSERT_NO_FATAL_FAILURE(clickFace());
+  const HWND before = focusedWindow(window_);
+  ASSERT_NE(nullptr, before) << "no control of the editor has the focus for Tab to move";
+  pressChord({kTabKey});
+  ASSERT_TRUE(waitUntil([&] { return focusedWindow(window_) != before; }))
+      << "Tab did not reach the editor: " << whereKeysGo(window_);
+}
+
 void EditorTest::expectEndedWithoutWriting(const std::string& fileBefore) const {
   ASSERT_TRUE(editor_->waitForExit()) << "the editor is still running: " << whereKeysGo(window_);
   EXPECT_EQ(0u, editor_->exitCode());
@@ -155,7 +164,7 @@ void EditorTest::focusOn(Child child) const {
   if (child == kOrderButton) {
     pressAndSlideOff(control(kOrderButton));
   } else {
-    ASSERT_NO_FATAL_FAILURE(clickFace());
+    ASSERT_NO_FATAL_FAILURE(takeKeyboard());
     for (size_t press = 0; press < kControlCount && focusedWindow(window_) != control(child);
          ++press) {
       const HWND before = focusedWindow(window_);

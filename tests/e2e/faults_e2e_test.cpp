@@ -136,7 +136,7 @@ TEST_F(EditorTest, FileHeldAtStartUpIsToldAndSaveAsksBeforeReplacingIt) {
   EXPECT_EQ(fileSettings, saveAndRead());
   EXPECT_EQ(nullptr, findProcessWindow(window_, "#32770")) << "the next Save asked again";
 
-  ASSERT_NO_FATAL_FAILURE(clickFace());
+  ASSERT_NO_FATAL_FAILURE(takeKeyboard());
   pressChord({kAltKey, kF4Key});
   expectEndedWithoutWriting(fileSettings);
 }
@@ -168,7 +168,7 @@ TEST_F(EditorTest, FileHeldAtStartUpYesReplacesItWithTheWindowsSettings) {
   EXPECT_TRUE(waitUntil([&] { return !IsWindow(question); }));
   EXPECT_EQ(nullptr, findProcessWindow(window_, "#32770")) << "a box after Yes";
 
-  ASSERT_NO_FATAL_FAILURE(clickFace());
+  ASSERT_NO_FATAL_FAILURE(takeKeyboard());
   pressChord({kAltKey, kF4Key});
   expectEndedWithoutWriting(windowSettings);
 }
@@ -182,6 +182,7 @@ TEST_F(EditorTest, MissingFileAtStartUpSaysNothingAndSavesUnasked) {
   EXPECT_EQ("", directoryListing(directory_.path())) << "the start wrote";
   EXPECT_EQ(canonicalSettingsFile(), saveAndRead());
   EXPECT_EQ(nullptr, findProcessWindow(window_, "#32770")) << "Save asked or failed";
+  ASSERT_NO_FATAL_FAILURE(takeKeyboard());
   pressChord({kAltKey, kF4Key});
   expectEndedWithoutWriting(canonicalSettingsFile());
 }
@@ -248,9 +249,7 @@ TEST_F(EditorTest, EndOfSessionIsAllowedAndWritesNothing) {
   EXPECT_EQ(kPreparedSettings, readWholeFile(settingsFile()));
 
   if (editor_->running()) {
-    // Tab presses that visibly move the focus prove the keyboard reaches the editor; a click
-    // alone may activate it a moment before its keys arrive there.
-    ASSERT_NO_FATAL_FAILURE(focusOn(kCentredCheck));
+    ASSERT_NO_FATAL_FAILURE(takeKeyboard());
     pressChord({kAltKey, kF4Key});
   }
   expectEndedWithoutWriting(kPreparedSettings);
