@@ -34,11 +34,8 @@ struct FileBytes {
 // file named by mistake, and is refused without being read whole, on every platform.
 inline constexpr size_t largestSettingsFileBytes = 64 * 1024;
 
-// Why a file of `bytes` is refused, as the error's reason: "70000 bytes, over 64 KiB".
-struct OversizeReason {
-  char text[128];
-};
-OversizeReason oversizeReason(unsigned long long bytes);
+// Fills the error for a file of `bytes` refused as too large: "70000 bytes, over 64 KiB".
+bool failAsOversize(FileError& error, const char* path, const char* what, unsigned long long bytes);
 
 // Fills the error for a file that is refused because it is read-only: that, and in the same
 // problem how to make it writable on this platform. Answers false.

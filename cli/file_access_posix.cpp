@@ -53,8 +53,7 @@ const char* kindOf(mode_t mode) {
 bool isReadable(const struct stat& status, const char* path, const char* what, FileError& error) {
   if (!S_ISREG(status.st_mode)) return fail(error, path, what, kindOf(status.st_mode));
   const auto bytes = static_cast<unsigned long long>(status.st_size);
-  if (bytes <= largestSettingsFileBytes) return true;
-  return fail(error, path, what, oversizeReason(bytes).text);
+  return bytes <= largestSettingsFileBytes || failAsOversize(error, path, what, bytes);
 }
 
 bool readAll(int file, unsigned char* data, size_t size, size_t& got) {

@@ -56,8 +56,7 @@ bool readSettingsFile(const char* path, FileBytes& bytes, FileError& error) {
   unsigned char* data = nullptr;
   unsigned long long size = 0;
   const DWORD code = readWholeFile(wide, largestSettingsFileBytes, data, size);
-  if (code == ERROR_FILE_TOO_LARGE)
-    return fail(error, path, "cannot read it", oversizeReason(size).text);
+  if (code == ERROR_FILE_TOO_LARGE) return failAsOversize(error, path, "cannot read it", size);
   if (code != ERROR_SUCCESS)
     return isMissingFile(code) || failForCode(error, path, "cannot read it", code);
   bytes = FileBytes{data, static_cast<size_t>(size), true};
