@@ -56,25 +56,15 @@ bool isReadable(const struct stat& status, const char* path, const char* what, F
   return bytes <= largestSettingsFileBytes || failAsOversize(error, path, what, bytes);
 }
 
-bool readAll(int file, unsigned char* data, size_t size, size_t& got) {
-  got = 0;
-  while (got < size) {
-    const ssize_t count = read(file, data + got, size - got);
+// Calls `step(done)`, one read or write from byte `done` on, until `size` bytes went through,
+// as one call may move fewer; a read ends early at the file's end. False when a call fails.
+template <typename Step>
+bool moveAll(size_t size, size_t& done, Step step) {
+  for (done = 0; done < size;) {
+    const ssize_t count = step(done);
     if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return false;
-    if (count == 0) break;
-    got += static_cast<size_t>(count);
-  }
-  return true;
-}
-
-bool writeAll(int file, const char* text, size_t size) {
-  size_t written = 0;
-  while (written < size) {
-    const ssize_t count = write(file, text + written, size - written);
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return false;
-    written += static_cast<size_t>(count);
+    if (count <= 0) return count == 0;
+    done += static_cast<size_t>(count);
   }
   return true;
 }
@@ -144,38 +134,31 @@ int openDirectoryOf(const std::string& target, const char* path, const char* wha
   return file;
 }
 
-// The old file's owner, group and permission bits, or for a new file no owner or group to give
-// (-1 leaves them as they are) and what the umask allows.
-struct Ownership {
-  uid_t owner;
-  gid_t group;
-  mode_t mode;
-};
-
-bool ownershipForReplacement(const char* path, const char* target, Ownership& ownership,
+// The old file's status, whose owner, group and permission bits the new one takes; for a new
+// file no owner or group to give (-1 leaves them as they are) and the bits the umask allows.
+bool ownershipForReplacement(const char* path, const char* target, struct stat& old,
                              FileError& error) {
-  struct stat status {};
-  if (stat(target, &status) != 0) {
+  if (stat(target, &old) != 0) {
     if (errno != ENOENT) return fail(error, path, "cannot look at the file", errno);
     const mode_t mask = umask(0);
     umask(mask);
-    ownership = Ownership{static_cast<uid_t>(-1), static_cast<gid_t>(-1),
-                          static_cast<mode_t>(0666 & ~mask)};
+    old.st_uid = static_cast<uid_t>(-1);
+    old.st_gid = static_cast<gid_t>(-1);
+    old.st_mode = 0666 & ~mask;
     return true;
   }
-  if (!isReadable(status, path, "cannot replace it", error)) return false;
+  if (!isReadable(old, path, "cannot replace it", error)) return false;
   // Root may write a file without any write permission; the editor leaves such a file alone.
-  if ((status.st_mode & 0222) == 0) return failAsReadOnly(path, error);
+  if ((old.st_mode & 0222) == 0) return failAsReadOnly(path, error);
   if (access(target, W_OK) != 0) return fail(error, path, "the file is read-only", errno);
-  ownership = Ownership{status.st_uid, status.st_gid, status.st_mode & 07777};
   return true;
 }
 
 // As `sed -i` does: the owner and group where the caller may give them, the group alone
 // where only that is allowed, else the caller's; then the bits, which a change of owner clears.
-void carryOwnership(int file, const Ownership& ownership) {
-  if (fchown(file, ownership.owner, ownership.group) != 0) {
-    const int ignored = fchown(file, static_cast<uid_t>(-1), ownership.group);
+void carryOwnership(int file, const struct stat& old) {
+  if (fchown(file, old.st_uid, old.st_gid) != 0) {
+    const int ignored = fchown(file, static_cast<uid_t>(-1), old.st_gid);
     (void)ignored;
   }
 }
@@ -195,9 +178,10 @@ bool readOpenFile(int file, const char* path, FileBytes& bytes, FileError& error
   struct stat status {};
   if (fstat(file, &status) != 0) return fail(error, path, "cannot look at it", errno);
   if (!isReadable(status, path, "cannot read it", error)) return false;
-  bytes.data = static_cast<unsigned char*>(std::malloc(largestSettingsFileBytes + 1));
+  constexpr size_t most = largestSettingsFileBytes + 1;
+  bytes.data = static_cast<unsigned char*>(std::malloc(most));
   if (bytes.data == nullptr) return fail(error, path, "cannot read it", ENOMEM);
-  if (!readAll(file, bytes.data, largestSettingsFileBytes + 1, bytes.size))
+  if (!moveAll(most, bytes.size, [&](size_t at) { return read(file, bytes.data + at, most - at); }))
     return fail(error, path, "cannot read it", errno);
   if (bytes.size > largestSettingsFileBytes)
     return fail(error, path, "cannot read it", "it grew beyond a settings file's size");
@@ -227,12 +211,15 @@ void removeTemporaryOnSignals() {
   for (const int signalNumber : cleanedUpSignals) sigaction(signalNumber, &action, nullptr);
 }
 
-bool writeTemporary(int file, const char* text, const Ownership& ownership, const char* path,
+bool writeTemporary(int file, const char* text, const struct stat& old, const char* path,
                     FileError& error) {
-  if (!writeAll(file, text, std::strlen(text)))
+  const size_t size = std::strlen(text);
+  size_t written = 0;
+  if (!moveAll(size, written, [&](size_t at) { return write(file, text + at, size - at); }) ||
+      written < size)
     return fail(error, path, "cannot write the temporary file", errno);
-  carryOwnership(file, ownership);
-  if (fchmod(file, ownership.mode) != 0)
+  carryOwnership(file, old);
+  if (fchmod(file, old.st_mode & 07777) != 0)
     return fail(error, path, "cannot set the temporary file's permissions", errno);
   if (fsync(file) != 0) return fail(error, path, "cannot flush the temporary file", errno);
   return true;
@@ -241,7 +228,7 @@ bool writeTemporary(int file, const char* text, const Ownership& ownership, cons
 // The temporary file, written whole, flushed and renamed over the target's `name` in
 // `directory`; on failure it is gone again.
 bool replaceThroughTemporary(int directory, const char* name, const char* text,
-                             const Ownership& ownership, const char* path, FileError& error) {
+                             const struct stat& old, const char* path, FileError& error) {
   removeTemporaryOnSignals();
   temporaryDirectory = directory;
   const int file =
@@ -251,7 +238,7 @@ bool replaceThroughTemporary(int directory, const char* name, const char* text,
     temporaryDirectory = -1;
     return fail(error, path, "cannot create a temporary file beside it", reason);
   }
-  bool ok = writeTemporary(file, text, ownership, path, error);
+  bool ok = writeTemporary(file, text, old, path, error);
   if (close(file) != 0 && ok) ok = fail(error, path, "cannot close the temporary file", errno);
   if (ok && renameat(directory, temporaryName, directory, name) != 0)
     ok = fail(error, path, "cannot rename the temporary file over it", errno);
@@ -307,22 +294,19 @@ bool lockForWriting(const char* path, WriteLock& lock, FileError& error) {
   if (!resolveTarget(path, target, error)) return false;
   if (target.substr(target.rfind('/') + 1) == temporaryName)
     return fail(error, path, "cannot replace it", "its name is the one its temporary file takes");
-  const int file = openDirectoryOf(target, path, "cannot open its directory to lock it", error);
-  if (file < 0) return false;
-  const int lockError = waitForLock(file);
-  if (lockError != 0) {
-    close(file);
-    return lockError == EWOULDBLOCK
-               ? fail(error, path, "cannot write it", "another program is writing it")
-               : fail(error, path, "cannot lock its directory", lockError);
-  }
-  if (unlinkat(file, temporaryName, 0) != 0 && errno != ENOENT) {
-    const int reason = errno;
-    close(file);
+  lock.handle = openDirectoryOf(target, path, "cannot open its directory to lock it", error);
+  if (lock.handle < 0) return false;
+  const int directory = static_cast<int>(lock.handle);
+  const int lockError = waitForLock(directory);
+  if (lockError == 0 && (unlinkat(directory, temporaryName, 0) == 0 || errno == ENOENT))
+    return true;
+  const int reason = errno;
+  releaseWriteLock(lock);
+  if (lockError == 0)
     return fail(error, path, "cannot remove the temporary file a stopped writer left", reason);
-  }
-  lock.handle = file;
-  return true;
+  if (lockError == EWOULDBLOCK)
+    return fail(error, path, "cannot write it", "another program is writing it");
+  return fail(error, path, "cannot lock its directory", lockError);
 }
 
 void releaseWriteLock(WriteLock& lock) {
@@ -333,15 +317,15 @@ void releaseWriteLock(WriteLock& lock) {
 // The rename is only lasting once the directory that records it is flushed too.
 bool replaceSettingsFile(const char* path, const char* text, FileError& error) {
   std::string target;
-  Ownership ownership{};
+  struct stat old {};
   if (!resolveTarget(path, target, error) ||
-      !ownershipForReplacement(path, target.c_str(), ownership, error))
+      !ownershipForReplacement(path, target.c_str(), old, error))
     return false;
   const int directory =
       openDirectoryOf(target, path, "cannot open its directory to flush it", error);
   if (directory < 0) return false;
   const std::string name = target.substr(target.rfind('/') + 1);
-  bool ok = replaceThroughTemporary(directory, name.c_str(), text, ownership, path, error);
+  bool ok = replaceThroughTemporary(directory, name.c_str(), text, old, path, error);
   if (ok && fsync(directory) != 0) ok = fail(error, path, "cannot flush its directory", errno);
   close(directory);
   return ok;
