@@ -9,9 +9,8 @@
 
 namespace {
 
-// The causes users meet, in the program's own short words, and what to do where the user can do
-// something: what a user reads does not hang on the system's wording or length. A read-only file
-// has a message of its own (failAsReadOnly).
+// The causes users meet, in the program's own short words (the system's vary in wording and
+// length), with what to do where there is something. A read-only file: failAsReadOnly.
 struct CauseText {
   FileCause cause;
   const char* reason;
