@@ -189,26 +189,16 @@ bool readOpenFile(int file, const char* path, FileBytes& bytes, FileError& error
   return true;
 }
 
-// The directory the temporary file is made in, kept where a signal handler can reach it, or
-// -1 while there is none. Set before the file is made, so that no moment leaves one unknown.
-volatile sig_atomic_t temporaryDirectory = -1;
-
-constexpr int cleanedUpSignals[] = {SIGINT, SIGTERM, SIGHUP};
-
-// Only async-signal-safe calls: the file goes, then the signal ends the process as it would
-// have without this handler, so that the caller sees the same status.
-extern "C" void removeTemporaryAndDie(int signalNumber) {
-  if (temporaryDirectory >= 0) unlinkat(temporaryDirectory, temporaryName, 0);
-  raise(signalNumber);
-}
-
-void removeTemporaryOnSignals() {
-  struct sigaction action {};
-  action.sa_handler = removeTemporaryAndDie;
-  action.sa_flags = static_cast<int>(SA_RESETHAND);
-  sigemptyset(&action.sa_mask);
-  for (const int signalNumber : cleanedUpSignals) sigaddset(&action.sa_mask, signalNumber);
-  for (const int signalNumber : cleanedUpSignals) sigaction(signalNumber, &action, nullptr);
+// Holds off the signals that ask a process to end while the temporary file exists. Putting
+// the answer back as the mask lets any that came meanwhile in, to end the process as they would
+// have: none leaves the file behind.
+sigset_t holdEndingSignals() {
+  sigset_t signals;
+  sigset_t previous;
+  sigemptyset(&signals);
+  for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&signals, signalNumber);
+  sigprocmask(SIG_BLOCK, &signals, &previous);
+  return previous;
 }
 
 bool writeTemporary(int file, const char* text, const struct stat& old, const char* path,
@@ -229,21 +219,14 @@ bool writeTemporary(int file, const char* text, const struct stat& old, const ch
 // `directory`; on failure it is gone again.
 bool replaceThroughTemporary(int directory, const char* name, const char* text,
                              const struct stat& old, const char* path, FileError& error) {
-  removeTemporaryOnSignals();
-  temporaryDirectory = directory;
   const int file =
       openat(directory, temporaryName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (file < 0) {
-    const int reason = errno;
-    temporaryDirectory = -1;
-    return fail(error, path, "cannot create a temporary file beside it", reason);
-  }
+  if (file < 0) return fail(error, path, "cannot create a temporary file beside it", errno);
   bool ok = writeTemporary(file, text, old, path, error);
   if (close(file) != 0 && ok) ok = fail(error, path, "cannot close the temporary file", errno);
   if (ok && renameat(directory, temporaryName, directory, name) != 0)
     ok = fail(error, path, "cannot rename the temporary file over it", errno);
   if (!ok) unlinkat(directory, temporaryName, 0);
-  temporaryDirectory = -1;
   return ok;
 }
 
@@ -325,7 +308,9 @@ bool replaceSettingsFile(const char* path, const char* text, FileError& error) {
       openDirectoryOf(target, path, "cannot open its directory to flush it", error);
   if (directory < 0) return false;
   const std::string name = target.substr(target.rfind('/') + 1);
+  const sigset_t previous = holdEndingSignals();
   bool ok = replaceThroughTemporary(directory, name.c_str(), text, old, path, error);
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
   if (ok && fsync(directory) != 0) ok = fail(error, path, "cannot flush its directory", errno);
   close(directory);
   return ok;
