@@ -8,16 +8,14 @@
 
 bool failAsOversize(FileError& error, const char* path, const char* what,
                     unsigned long long bytes) {
-  // The digits by hand, from the last: not every C library's printf knows a 64-bit conversion.
-  char digits[24];
-  char* first = digits + sizeof digits - 1;
-  *first = '\0';
-  do {
-    *--first = static_cast<char>('0' + bytes % 10);
-    bytes /= 10;
-  } while (bytes != 0);
+#ifdef _WIN32
+  // msvcrt's own 64-bit conversion: the one it knows on every Windows.
+  constexpr char format[] = "%I64u bytes, over %lu KiB";
+#else
+  constexpr char format[] = "%llu bytes, over %lu KiB";
+#endif
   char reason[64];
-  formatInto(reason, sizeof reason, "%s bytes, over %lu KiB", first,
+  formatInto(reason, sizeof reason, format, bytes,
              static_cast<unsigned long>(largestSettingsFileBytes / 1024));
   return fail(error, path, what, reason);
 }

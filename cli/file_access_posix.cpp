@@ -125,11 +125,16 @@ bool resolveTarget(const char* path, std::string& target, FileError& error) {
   return true;
 }
 
+// The directory a path names its file in: "." for a bare name, "/" for a name in the root.
+std::string directoryOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, std::max<size_t>(slash, 1));
+}
+
 // The directory of a target resolveTarget gave, opened to lock or flush it; -1 when it cannot be.
 int openDirectoryOf(const std::string& target, const char* path, const char* what,
                     FileError& error) {
-  const std::string directory = target.substr(0, std::max<size_t>(target.rfind('/'), 1));
-  const int file = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int file = open(directoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (file < 0) fail(error, path, what, errno);
   return file;
 }
@@ -161,15 +166,6 @@ void carryOwnership(int file, const struct stat& old) {
     const int ignored = fchown(file, static_cast<uid_t>(-1), old.st_gid);
     (void)ignored;
   }
-}
-
-// Whether the directory path names its file in is there: the working directory for a bare name.
-bool directoryOfExists(const char* path) {
-  const char* slash = std::strrchr(path, '/');
-  const std::string directory =
-      slash == nullptr ? "." : std::string(path, slash == path ? slash + 1 : slash);
-  struct stat status {};
-  return stat(directory.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 // At most one byte more than a settings file may have, so that a file grown since its size
@@ -251,7 +247,8 @@ bool readSettingsFile(const char* path, FileBytes& bytes, FileError& error) {
     // No file yet reads as the defaults; a directory that is not there either is more likely a
     // typing error, and is one on Windows too.
     const int reason = errno;
-    return (reason == ENOENT && directoryOfExists(path)) ||
+    return (reason == ENOENT && stat(directoryOf(path).c_str(), &status) == 0 &&
+            S_ISDIR(status.st_mode)) ||
            fail(error, path, "cannot read it", reason);
   }
   if (!isReadable(status, path, "cannot read it", error)) return false;
