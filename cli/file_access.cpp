@@ -6,29 +6,18 @@
 #include "cli/escaped_name.h"
 #include "cli/print.h"
 
-namespace {
-
-// A size in decimal digits, by hand: not every C library's printf knows a 64-bit conversion.
-void formatBytes(unsigned long long bytes, char (&out)[24]) {
-  char reversed[24];
-  int length = 0;
-  do {
-    reversed[length++] = static_cast<char>('0' + bytes % 10);
-    bytes /= 10;
-  } while (bytes != 0);
-  for (int i = 0; i < length; ++i) out[i] = reversed[length - 1 - i];
-  out[length] = '\0';
-}
-
-}  // namespace
-
-OversizeReason oversizeReason(unsigned long long bytes) {
-  char digits[24];
-  formatBytes(bytes, digits);
-  OversizeReason reason{};
-  formatInto(reason.text, sizeof reason.text, "%s bytes, over %lu KiB", digits,
+bool failAsOversize(FileError& error, const char* path, const char* what,
+                    unsigned long long bytes) {
+#ifdef _WIN32
+  // msvcrt's own 64-bit conversion: the one it knows on every Windows.
+  constexpr char format[] = "%I64u bytes, over %lu KiB";
+#else
+  constexpr char format[] = "%llu bytes, over %lu KiB";
+#endif
+  char reason[64];
+  formatInto(reason, sizeof reason, format, bytes,
              static_cast<unsigned long>(largestSettingsFileBytes / 1024));
-  return reason;
+  return fail(error, path, what, reason);
 }
 
 bool fail(FileError& error, const char* path, const char* what, const char* reason,

@@ -5,9 +5,8 @@
 #include <cstdint>
 
 // Why a file could not be read or replaced: the file as messages name it, the problem (the step
-// that failed and the reason, "cannot read it: another program has it open") and, where the user
-// can do something, what to do as a sentence of its own (null otherwise). The command line lays
-// them out for the console.
+// that failed and the reason, "cannot read it: another program has it open") and what the user
+// can do as a sentence of its own, or null. The command line lays them out for the console.
 struct FileError {
   char path[1024];
   char problem[1024];
@@ -34,14 +33,10 @@ struct FileBytes {
 // file named by mistake, and is refused without being read whole, on every platform.
 inline constexpr size_t largestSettingsFileBytes = 64 * 1024;
 
-// Why a file of `bytes` is refused, as the error's reason: "70000 bytes, over 64 KiB".
-struct OversizeReason {
-  char text[128];
-};
-OversizeReason oversizeReason(unsigned long long bytes);
+// Fills the error for a file of `bytes` refused as too large: "70000 bytes, over 64 KiB".
+bool failAsOversize(FileError& error, const char* path, const char* what, unsigned long long bytes);
 
-// Fills the error for a file that is refused because it is read-only: that, and in the same
-// problem how to make it writable on this platform. Answers false.
+// Fills the error for a read-only file: that, and how to make it writable here. Answers false.
 bool failAsReadOnly(const char* path, FileError& error);
 
 // Reads the whole file. A missing file is no error: it reads as absent. False, with the reason,
@@ -53,9 +48,9 @@ void releaseFileBytes(FileBytes& bytes);
 // How long a writer waits for another one to finish; help tells it.
 inline constexpr long lockWaitMs = 3000;
 
-// Keeps every other morvane-config from writing the same file until released, so that a
-// read-change-replace is never undone by another one. The system releases it when its holder
-// dies. Waits lockWaitMs for a holder to finish; false, with the reason, when it does not.
+// Keeps every other morvane-config from writing the same file until released or its holder
+// dies, so that no read-change-replace undoes another. Waits lockWaitMs for a holder to
+// finish; false, with the reason, when it does not.
 struct WriteLock {
   intptr_t handle;
 };

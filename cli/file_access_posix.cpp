@@ -8,14 +8,15 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "cli/escaped_name.h"
 #include "cli/file_access.h"
 #include "cli/print.h"
-#include "cli/escaped_name.h"
 
 namespace {
 
@@ -52,205 +53,119 @@ const char* kindOf(mode_t mode) {
 bool isReadable(const struct stat& status, const char* path, const char* what, FileError& error) {
   if (!S_ISREG(status.st_mode)) return fail(error, path, what, kindOf(status.st_mode));
   const auto bytes = static_cast<unsigned long long>(status.st_size);
-  if (bytes <= largestSettingsFileBytes) return true;
-  return fail(error, path, what, oversizeReason(bytes).text);
+  return bytes <= largestSettingsFileBytes || failAsOversize(error, path, what, bytes);
 }
 
-bool readAll(int file, unsigned char* data, size_t size, size_t& got) {
-  got = 0;
-  while (got < size) {
-    const ssize_t count = read(file, data + got, size - got);
+// Calls `step(done)`, one read or write from byte `done` on, until `size` bytes went through,
+// as one call may move fewer; a read ends early at the file's end. False when a call fails.
+template <typename Step>
+bool moveAll(size_t size, size_t& done, Step step) {
+  for (done = 0; done < size;) {
+    const ssize_t count = step(done);
     if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return false;
-    if (count == 0) break;
-    got += static_cast<size_t>(count);
+    if (count <= 0) return count == 0;
+    done += static_cast<size_t>(count);
   }
   return true;
-}
-
-bool writeAll(int file, const char* text, size_t size) {
-  size_t written = 0;
-  while (written < size) {
-    const ssize_t count = write(file, text + written, size - written);
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return false;
-    written += static_cast<size_t>(count);
-  }
-  return true;
-}
-
-// directory/name in out; false when it does not fit. The root directory adds no second slash.
-bool joinPath(char (&out)[PATH_MAX], const char* directory, const char* name) {
-  const char* separator = std::strcmp(directory, "/") == 0 ? "" : "/";
-  const int length = std::snprintf(out, PATH_MAX, "%s%s%s", directory, separator, name);
-  return length >= 0 && length < PATH_MAX;
-}
-
-// The directory part of path ("." for a bare name) and the name after it.
-void splitPath(const char* path, char (&directory)[PATH_MAX], const char*& name) {
-  const char* slash = std::strrchr(path, '/');
-  if (slash == nullptr) {
-    std::strcpy(directory, ".");
-    name = path;
-  } else if (slash == path) {
-    std::strcpy(directory, "/");
-    name = slash + 1;
-  } else {
-    // A part of a path that fitted fits.
-    std::memcpy(directory, path, static_cast<size_t>(slash - path));
-    directory[slash - path] = '\0';
-    name = slash + 1;
-  }
-}
-
-// Drops the last name of an absolute path; "/" stays.
-void dropLastName(char (&path)[PATH_MAX]) {
-  char* slash = std::strrchr(path, '/');
-  slash[slash == path ? 1 : 0] = '\0';
-}
-
-// Takes the next name off the front of `rest` into `name`; false when none is left.
-bool takeName(char (&rest)[PATH_MAX], char (&name)[PATH_MAX]) {
-  const char* start = rest;
-  while (*start == '/') ++start;
-  const size_t length = std::strcspn(start, "/");
-  std::memcpy(name, start, length);
-  name[length] = '\0';
-  std::memmove(rest, start + length, std::strlen(start + length) + 1);
-  return length > 0;
 }
 
 // The kernel's rule for links in shared sticky directories, applied to every link: root does
 // not follow one that another user owns, or a planted link would make it write any file.
-bool mayFollow(const struct stat& link) {
-  return geteuid() != 0 || link.st_uid == 0;
-}
-
-// Puts the link's text in front of what is left to walk and takes its name off `walked`.
-bool spliceLink(char (&walked)[PATH_MAX], char (&rest)[PATH_MAX], const char* path,
-                FileError& error) {
-  char link[PATH_MAX];
-  const ssize_t length = readlink(walked, link, sizeof link - 1);
-  if (length < 0) return fail(error, path, "cannot read the link", errno);
-  link[length] = '\0';
-  char joined[PATH_MAX];
-  const int joinedLength = std::snprintf(joined, sizeof joined, "%s/%s", link, rest);
-  if (joinedLength < 0 || joinedLength >= PATH_MAX)
-    return fail(error, path, "cannot follow the link", ENAMETOOLONG);
-  std::strcpy(rest, joined);
-  if (link[0] == '/')
-    std::strcpy(walked, "/");
-  else
-    dropLastName(walked);
-  return true;
+bool mayFollow(const struct stat& link, const std::string& name, const char* path,
+               FileError& error) {
+  if (geteuid() != 0 || link.st_uid == 0) return true;
+  char reason[PATH_MAX + 64];
+  formatInto(reason, sizeof reason, "the link %s belongs to another user",
+             escapedName(name.c_str()).text);
+  return fail(error, path, "root does not write through it", reason);
 }
 
 // Walks path one name at a time, as the kernel does, into the absolute path of the file it
 // leads to, with no link in it. The file itself need not exist (a dangling link names the
 // file to create); its directory must.
-bool resolveTarget(const char* path, char (&target)[PATH_MAX], FileError& error) {
-  char rest[PATH_MAX];
+bool resolveTarget(const char* path, std::string& target, FileError& error) {
   if (std::strlen(path) >= PATH_MAX)
     return fail(error, path, "cannot look at the file", ENAMETOOLONG);
-  std::strcpy(rest, path);
-  if (path[0] == '/')
-    std::strcpy(target, "/");
-  else if (getcwd(target, sizeof target) == nullptr)
+  char start[PATH_MAX] = "";
+  if (path[0] != '/' && getcwd(start, sizeof start) == nullptr)
     return fail(error, path, "cannot find the working directory", errno);
+  // The root is "" while walking, so that every name adds "/name".
+  target = std::strcmp(start, "/") == 0 ? "" : start;
+  std::string rest = path;
   int linksFollowed = 0;
-  char name[PATH_MAX];
-  while (takeName(rest, name)) {
-    if (std::strcmp(name, ".") == 0) continue;
-    if (std::strcmp(name, "..") == 0) {
-      dropLastName(target);
-      continue;
-    }
-    char walked[PATH_MAX];
-    if (!joinPath(walked, target, name))
+  for (size_t at = 0; (at = rest.find_first_not_of('/', at)) != std::string::npos;) {
+    const size_t end = std::min(rest.find('/', at), rest.size());
+    const std::string name = rest.substr(at, end - at);
+    at = end;
+    if (name == "..") target.erase(std::min(target.rfind('/'), target.size()));
+    if (name == "." || name == "..") continue;
+    target += '/' + name;
+    if (target.size() >= PATH_MAX)
       return fail(error, path, "cannot look at the file", ENAMETOOLONG);
-    std::strcpy(target, walked);
     struct stat status {};
-    if (lstat(target, &status) != 0) {
-      const bool isNewFile = errno == ENOENT && rest[std::strspn(rest, "/")] == '\0';
+    if (lstat(target.c_str(), &status) != 0) {
+      const bool isNewFile =
+          errno == ENOENT && rest.find_first_not_of('/', at) == std::string::npos;
       return isNewFile || fail(error, path, "cannot reach it", errno);
     }
     if (!S_ISLNK(status.st_mode)) continue;
     if (++linksFollowed > mostLinksFollowed)
       return fail(error, path, "cannot follow the link", ELOOP);
-    if (!mayFollow(status)) {
-      char reason[PATH_MAX + 64];
-      formatInto(reason, sizeof reason, "the link %s belongs to another user",
-                 escapedName(target).text);
-      return fail(error, path, "root does not write through it", reason);
-    }
-    if (!spliceLink(target, rest, path, error)) return false;
+    if (!mayFollow(status, target, path, error)) return false;
+    char link[PATH_MAX];
+    const ssize_t length = readlink(target.c_str(), link, sizeof link - 1);
+    if (length < 0) return fail(error, path, "cannot read the link", errno);
+    // The link's text takes the place of its name in what is left to walk.
+    rest = std::string(link, static_cast<size_t>(length)) + '/' + rest.substr(at);
+    if (rest.size() >= PATH_MAX) return fail(error, path, "cannot follow the link", ENAMETOOLONG);
+    at = 0;
+    target.erase(link[0] == '/' ? 0 : target.rfind('/'));
   }
+  if (target.empty()) target = "/";
   return true;
 }
 
-// The old file's owner, group and permission bits, or what a new file gets.
-struct Ownership {
-  bool fileExists;
-  uid_t owner;
-  gid_t group;
-  mode_t mode;
-};
+// The directory a path names its file in: "." for a bare name, "/" for a name in the root.
+std::string directoryOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, std::max<size_t>(slash, 1));
+}
 
-bool ownershipForReplacement(const char* path, const char* target, Ownership& ownership,
+// The directory of a target resolveTarget gave, opened to lock or flush it; -1 when it cannot be.
+int openDirectoryOf(const std::string& target, const char* path, const char* what,
+                    FileError& error) {
+  const int file = open(directoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (file < 0) fail(error, path, what, errno);
+  return file;
+}
+
+// The old file's status, whose owner, group and permission bits the new one takes; for a new
+// file no owner or group to give (-1 leaves them as they are) and the bits the umask allows.
+bool ownershipForReplacement(const char* path, const char* target, struct stat& old,
                              FileError& error) {
-  struct stat status {};
-  if (stat(target, &status) != 0) {
+  if (stat(target, &old) != 0) {
     if (errno != ENOENT) return fail(error, path, "cannot look at the file", errno);
     const mode_t mask = umask(0);
     umask(mask);
-    ownership = Ownership{false, 0, 0, static_cast<mode_t>(0666 & ~mask)};
+    old.st_uid = static_cast<uid_t>(-1);
+    old.st_gid = static_cast<gid_t>(-1);
+    old.st_mode = 0666 & ~mask;
     return true;
   }
-  if (!isReadable(status, path, "cannot replace it", error)) return false;
+  if (!isReadable(old, path, "cannot replace it", error)) return false;
   // Root may write a file without any write permission; the editor leaves such a file alone.
-  if ((status.st_mode & 0222) == 0) return failAsReadOnly(path, error);
+  if ((old.st_mode & 0222) == 0) return failAsReadOnly(path, error);
   if (access(target, W_OK) != 0) return fail(error, path, "the file is read-only", errno);
-  ownership = Ownership{true, status.st_uid, status.st_gid, status.st_mode & 07777};
   return true;
 }
 
 // As `sed -i` does: the owner and group where the caller may give them, the group alone
 // where only that is allowed, else the caller's; then the bits, which a change of owner clears.
-void carryOwnership(int file, const Ownership& ownership) {
-  if (!ownership.fileExists) return;
-  if (fchown(file, ownership.owner, ownership.group) != 0) {
-    const int ignored = fchown(file, static_cast<uid_t>(-1), ownership.group);
+void carryOwnership(int file, const struct stat& old) {
+  if (fchown(file, old.st_uid, old.st_gid) != 0) {
+    const int ignored = fchown(file, static_cast<uid_t>(-1), old.st_gid);
     (void)ignored;
   }
-}
-
-bool writeTemporary(int file, const char* text, const Ownership& ownership, const char* path,
-                    FileError& error) {
-  if (!writeAll(file, text, std::strlen(text)))
-    return fail(error, path, "cannot write the temporary file", errno);
-  carryOwnership(file, ownership);
-  if (fchmod(file, ownership.mode) != 0)
-    return fail(error, path, "cannot set the temporary file's permissions", errno);
-  if (fsync(file) != 0) return fail(error, path, "cannot flush the temporary file", errno);
-  return true;
-}
-
-// The rename is only lasting once the directory that records it is flushed too.
-bool flushDirectory(const char* directory, const char* path, FileError& error) {
-  const int file = open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (file < 0) return fail(error, path, "cannot open its directory to flush it", errno);
-  const bool flushed = fsync(file) == 0;
-  const int reason = errno;
-  close(file);
-  return flushed || fail(error, path, "cannot flush its directory", reason);
-}
-
-bool directoryOfExists(const char* path) {
-  char directory[PATH_MAX];
-  const char* name = nullptr;
-  splitPath(path, directory, name);
-  struct stat status {};
-  return stat(directory, &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 // At most one byte more than a settings file may have, so that a file grown since its size
@@ -259,9 +174,10 @@ bool readOpenFile(int file, const char* path, FileBytes& bytes, FileError& error
   struct stat status {};
   if (fstat(file, &status) != 0) return fail(error, path, "cannot look at it", errno);
   if (!isReadable(status, path, "cannot read it", error)) return false;
-  bytes.data = static_cast<unsigned char*>(std::malloc(largestSettingsFileBytes + 1));
+  constexpr size_t most = largestSettingsFileBytes + 1;
+  bytes.data = static_cast<unsigned char*>(std::malloc(most));
   if (bytes.data == nullptr) return fail(error, path, "cannot read it", ENOMEM);
-  if (!readAll(file, bytes.data, largestSettingsFileBytes + 1, bytes.size))
+  if (!moveAll(most, bytes.size, [&](size_t at) { return read(file, bytes.data + at, most - at); }))
     return fail(error, path, "cannot read it", errno);
   if (bytes.size > largestSettingsFileBytes)
     return fail(error, path, "cannot read it", "it grew beyond a settings file's size");
@@ -269,39 +185,45 @@ bool readOpenFile(int file, const char* path, FileBytes& bytes, FileError& error
   return true;
 }
 
-// The temporary file's full name, kept where a signal handler can reach it, and whether it
-// may exist now. Written before the file is made, so that no moment leaves one unknown.
-char temporaryPath[PATH_MAX];
-volatile sig_atomic_t temporaryMayExist = 0;
-
-constexpr int cleanedUpSignals[] = {SIGINT, SIGTERM, SIGHUP};
-
-// Only async-signal-safe calls: the file goes, then the signal ends the process as it would
-// have without this handler, so that the caller sees the same status.
-extern "C" void removeTemporaryAndDie(int signalNumber) {
-  if (temporaryMayExist) unlink(temporaryPath);
-  raise(signalNumber);
+// Holds off the signals that ask a process to end while the temporary file exists. Putting
+// the answer back as the mask lets any that came meanwhile in, to end the process as they would
+// have: none leaves the file behind.
+sigset_t holdEndingSignals() {
+  sigset_t signals;
+  sigset_t previous;
+  sigemptyset(&signals);
+  for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&signals, signalNumber);
+  sigprocmask(SIG_BLOCK, &signals, &previous);
+  return previous;
 }
 
-void removeTemporaryOnSignals() {
-  struct sigaction action {};
-  action.sa_handler = removeTemporaryAndDie;
-  action.sa_flags = static_cast<int>(SA_RESETHAND);
-  sigemptyset(&action.sa_mask);
-  for (const int signalNumber : cleanedUpSignals) sigaddset(&action.sa_mask, signalNumber);
-  for (const int signalNumber : cleanedUpSignals) sigaction(signalNumber, &action, nullptr);
+bool writeTemporary(int file, const char* text, const struct stat& old, const char* path,
+                    FileError& error) {
+  const size_t size = std::strlen(text);
+  size_t written = 0;
+  if (!moveAll(size, written, [&](size_t at) { return write(file, text + at, size - at); }) ||
+      written < size)
+    return fail(error, path, "cannot write the temporary file", errno);
+  carryOwnership(file, old);
+  if (fchmod(file, old.st_mode & 07777) != 0)
+    return fail(error, path, "cannot set the temporary file's permissions", errno);
+  if (fsync(file) != 0) return fail(error, path, "cannot flush the temporary file", errno);
+  return true;
 }
 
-bool createTemporary(const char* directory, const char* path, int& file, FileError& error) {
-  if (!joinPath(temporaryPath, directory, temporaryName))
-    return fail(error, path, "cannot create a temporary file beside it", ENAMETOOLONG);
-  removeTemporaryOnSignals();
-  temporaryMayExist = 1;
-  file = open(temporaryPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (file >= 0) return true;
-  const int reason = errno;
-  temporaryMayExist = 0;
-  return fail(error, path, "cannot create a temporary file beside it", reason);
+// The temporary file, written whole, flushed and renamed over the target's `name` in
+// `directory`; on failure it is gone again.
+bool replaceThroughTemporary(int directory, const char* name, const char* text,
+                             const struct stat& old, const char* path, FileError& error) {
+  const int file =
+      openat(directory, temporaryName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (file < 0) return fail(error, path, "cannot create a temporary file beside it", errno);
+  bool ok = writeTemporary(file, text, old, path, error);
+  if (close(file) != 0 && ok) ok = fail(error, path, "cannot close the temporary file", errno);
+  if (ok && renameat(directory, temporaryName, directory, name) != 0)
+    ok = fail(error, path, "cannot rename the temporary file over it", errno);
+  if (!ok) unlinkat(directory, temporaryName, 0);
+  return ok;
 }
 
 // Polls rather than blocks, so that the wait has an end. Answers 0 with the lock, EWOULDBLOCK
@@ -325,7 +247,8 @@ bool readSettingsFile(const char* path, FileBytes& bytes, FileError& error) {
     // No file yet reads as the defaults; a directory that is not there either is more likely a
     // typing error, and is one on Windows too.
     const int reason = errno;
-    return (reason == ENOENT && directoryOfExists(path)) ||
+    return (reason == ENOENT && stat(directoryOf(path).c_str(), &status) == 0 &&
+            S_ISDIR(status.st_mode)) ||
            fail(error, path, "cannot read it", reason);
   }
   if (!isReadable(status, path, "cannot read it", error)) return false;
@@ -347,29 +270,23 @@ void releaseFileBytes(FileBytes& bytes) {
 // rename, and it covers the temporary file, which lets the holder remove a dead writer's one.
 bool lockForWriting(const char* path, WriteLock& lock, FileError& error) {
   lock.handle = -1;
-  char target[PATH_MAX];
+  std::string target;
   if (!resolveTarget(path, target, error)) return false;
-  char directory[PATH_MAX];
-  const char* name = nullptr;
-  splitPath(target, directory, name);
-  if (std::strcmp(name, temporaryName) == 0)
+  if (target.substr(target.rfind('/') + 1) == temporaryName)
     return fail(error, path, "cannot replace it", "its name is the one its temporary file takes");
-  const int file = open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (file < 0) return fail(error, path, "cannot open its directory to lock it", errno);
-  const int lockError = waitForLock(file);
-  if (lockError != 0) {
-    close(file);
-    return lockError == EWOULDBLOCK
-               ? fail(error, path, "cannot write it", "another program is writing it")
-               : fail(error, path, "cannot lock its directory", lockError);
-  }
-  if (unlinkat(file, temporaryName, 0) != 0 && errno != ENOENT) {
-    const int reason = errno;
-    close(file);
+  lock.handle = openDirectoryOf(target, path, "cannot open its directory to lock it", error);
+  if (lock.handle < 0) return false;
+  const int directory = static_cast<int>(lock.handle);
+  const int lockError = waitForLock(directory);
+  if (lockError == 0 && (unlinkat(directory, temporaryName, 0) == 0 || errno == ENOENT))
+    return true;
+  const int reason = errno;
+  releaseWriteLock(lock);
+  if (lockError == 0)
     return fail(error, path, "cannot remove the temporary file a stopped writer left", reason);
-  }
-  lock.handle = file;
-  return true;
+  if (lockError == EWOULDBLOCK)
+    return fail(error, path, "cannot write it", "another program is writing it");
+  return fail(error, path, "cannot lock its directory", lockError);
 }
 
 void releaseWriteLock(WriteLock& lock) {
@@ -377,22 +294,21 @@ void releaseWriteLock(WriteLock& lock) {
   lock.handle = -1;
 }
 
+// The rename is only lasting once the directory that records it is flushed too.
 bool replaceSettingsFile(const char* path, const char* text, FileError& error) {
-  char target[PATH_MAX];
-  Ownership ownership{};
+  std::string target;
+  struct stat old {};
   if (!resolveTarget(path, target, error) ||
-      !ownershipForReplacement(path, target, ownership, error))
+      !ownershipForReplacement(path, target.c_str(), old, error))
     return false;
-  char directory[PATH_MAX];
-  const char* name = nullptr;
-  splitPath(target, directory, name);
-  int file = -1;
-  if (!createTemporary(directory, path, file, error)) return false;
-  bool ok = writeTemporary(file, text, ownership, path, error);
-  if (close(file) != 0 && ok) ok = fail(error, path, "cannot close the temporary file", errno);
-  if (ok && rename(temporaryPath, target) != 0)
-    ok = fail(error, path, "cannot rename the temporary file over it", errno);
-  if (!ok) unlink(temporaryPath);
-  temporaryMayExist = 0;
-  return ok && flushDirectory(directory, path, error);
+  const int directory =
+      openDirectoryOf(target, path, "cannot open its directory to flush it", error);
+  if (directory < 0) return false;
+  const std::string name = target.substr(target.rfind('/') + 1);
+  const sigset_t previous = holdEndingSignals();
+  bool ok = replaceThroughTemporary(directory, name.c_str(), text, old, path, error);
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
+  if (ok && fsync(directory) != 0) ok = fail(error, path, "cannot flush its directory", errno);
+  close(directory);
+  return ok;
 }

@@ -9,9 +9,8 @@
 
 namespace {
 
-// The causes users meet, in the program's own short words, and what to do where the user can do
-// something: what a user reads does not hang on the system's wording or length. A read-only file
-// has a message of its own (failAsReadOnly).
+// The causes users meet, in the program's own short words (the system's vary in wording and
+// length), with what to do where there is something. A read-only file: failAsReadOnly.
 struct CauseText {
   FileCause cause;
   const char* reason;
@@ -56,8 +55,7 @@ bool readSettingsFile(const char* path, FileBytes& bytes, FileError& error) {
   unsigned char* data = nullptr;
   unsigned long long size = 0;
   const DWORD code = readWholeFile(wide, largestSettingsFileBytes, data, size);
-  if (code == ERROR_FILE_TOO_LARGE)
-    return fail(error, path, "cannot read it", oversizeReason(size).text);
+  if (code == ERROR_FILE_TOO_LARGE) return failAsOversize(error, path, "cannot read it", size);
   if (code != ERROR_SUCCESS)
     return isMissingFile(code) || failForCode(error, path, "cannot read it", code);
   bytes = FileBytes{data, static_cast<size_t>(size), true};

@@ -8,15 +8,13 @@
 
 namespace {
 
-// FNV-1a over the full path with its letters folded, as the file system folds them, so that
-// every spelling of one file names one mutex.
-unsigned long long foldedPathHash(const wchar_t* path) {
+// FNV-1a over the full path with its letters folded (in place), as the file system folds them,
+// so that every spelling of one file names one mutex.
+unsigned long long foldedPathHash(wchar_t* path) {
+  CharUpperBuffW(path, lstrlenW(path));
   unsigned long long hash = 14695981039346656037ULL;
-  for (const wchar_t* at = path; *at != L'\0'; ++at) {
-    wchar_t letter[2] = {*at, L'\0'};
-    CharUpperBuffW(letter, 1);
-    hash = (hash ^ static_cast<unsigned short>(letter[0])) * 1099511628211ULL;
-  }
+  for (const wchar_t* at = path; *at != L'\0'; ++at)
+    hash = (hash ^ static_cast<unsigned short>(*at)) * 1099511628211ULL;
   return hash;
 }
 
@@ -31,9 +29,7 @@ bool lockForWriting(const char* path, WriteLock& lock, FileError& error) {
   wchar_t target[MAX_PATH] = {};
   finalPathOrName(wide, target);
   char name[64];
-  formatInto(name, sizeof name, "Local\\morvane-config-%08lx%08lx",
-             static_cast<unsigned long>(foldedPathHash(target) >> 32),
-             static_cast<unsigned long>(foldedPathHash(target) & 0xFFFFFFFFUL));
+  formatInto(name, sizeof name, "Local\\morvane-config-%016I64x", foldedPathHash(target));
   HANDLE mutex = CreateMutexA(nullptr, FALSE, name);
   if (mutex == nullptr) return fail(error, path, "cannot write it", "cannot make its lock");
   const DWORD waited = WaitForSingleObject(mutex, lockWaitMs);
