@@ -1,6 +1,7 @@
 // The comparison of a settings file with the canonical file Save writes for it.
 #include "cli/canonical_check.h"
 
+#include <cstdarg>
 #include <cstdint>
 #include <cstring>
 
@@ -16,8 +17,8 @@ namespace {
 // Enough of a dropped line to recognise it.
 constexpr size_t excerptBytes = 40;
 
-// Bytes in quotes, those a terminal cannot show as \xNN, cut after excerptBytes.
-void printQuoted(FILE* out, const unsigned char* bytes, size_t length) {
+// Bytes in quotes, those a terminal cannot show as \xNN, cut after excerptBytes; then `after`.
+void printQuoted(FILE* out, const unsigned char* bytes, size_t length, const char* after) {
   printTo(out, "\"");
   const size_t shown = length < excerptBytes ? length : excerptBytes;
   for (size_t i = 0; i < shown; ++i) {
@@ -26,20 +27,16 @@ void printQuoted(FILE* out, const unsigned char* bytes, size_t length) {
     else
       printTo(out, "%c", bytes[i]);
   }
-  printTo(out, "%s", shown < length ? "\"..." : "\"");
+  printTo(out, "%s%s", shown < length ? "\"..." : "\"", after);
 }
 
 size_t fieldIndex(const FieldRow& row) {
   return static_cast<size_t>(&row - fieldRows);
 }
 
-// The line Save writes for the row, its line end left out.
-const unsigned char* canonicalLine(const CanonicalFile& file, const FieldRow& row) {
-  return reinterpret_cast<const unsigned char*>(file.text + canonicalLineStart(fieldIndex(row)));
-}
-
-void printCanonicalLine(FILE* out, const CanonicalFile& file, const FieldRow& row) {
-  printQuoted(out, canonicalLine(file, row), canonicalLineLength(row));
+// The line Save writes for the row, its line end left out: a key and digits, shown whole.
+const char* canonicalLine(const CanonicalFile& file, const FieldRow& row) {
+  return file.text + canonicalLineStart(fieldIndex(row));
 }
 
 LineSetting settingOf(const unsigned char* data, size_t size, const FileLine& line) {
@@ -70,14 +67,14 @@ void surveyLines(Check& check) {
 }
 
 // Every finding is one line of its own, indented under the command's heading.
-void beginFinding(Check& check) {
+void say(Check& check, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void say(Check& check, const char* format, ...) {
   printTo(check.out, "  ");
   ++check.found;
-}
-
-void sayLine(Check& check, const FileLine& line) {
-  beginFinding(check);
-  printTo(check.out, "line %lu: ", line.number);
+  va_list arguments;
+  va_start(arguments, format);
+  printListTo(check.out, format, arguments);
+  va_end(arguments);
 }
 
 // "texture-memory 108": the option's value as the editor will show it.
@@ -85,13 +82,6 @@ void printShown(const Check& check, const OptionName& option) {
   char value[valueTextSize];
   formatValue(option, check.shown.*option.field->member, value);
   printTo(check.out, "%s %s", option.name, value);
-}
-
-void reportDropped(Check& check, const FileLine& line) {
-  sayLine(check, line);
-  printTo(check.out, "no setting, dropped: ");
-  printQuoted(check.out, check.data + line.start, line.end - line.start);
-  printTo(check.out, "\n");
 }
 
 // The key and value as the file has them against the line Save writes for them, then any text
@@ -102,19 +92,16 @@ void reportKeptLine(Check& check, const FileLine& line, const LineSetting& found
   const FieldRow& row = *found.row;
   if (length != canonicalLineLength(row) ||
       std::memcmp(check.data + line.start, canonicalLine(check.canonical, row), length) != 0) {
-    sayLine(check, line);
-    printQuoted(check.out, check.data + line.start, length);
-    printTo(check.out, " becomes ");
-    printCanonicalLine(check.out, check.canonical, row);
-    printTo(check.out, " (");
+    say(check, "line %lu: ", line.number);
+    printQuoted(check.out, check.data + line.start, length, " becomes ");
+    printTo(check.out, "\"%.*s\" (", static_cast<int>(canonicalLineLength(row)),
+            canonicalLine(check.canonical, row));
     printShown(check, optionOfField(row));
     printTo(check.out, ")\n");
   }
   if (valueEnd >= line.end) return;
-  sayLine(check, line);
-  printTo(check.out, "text after the value is dropped: ");
-  printQuoted(check.out, check.data + valueEnd, line.end - valueEnd);
-  printTo(check.out, "\n");
+  say(check, "line %lu: text after the value is dropped: ", line.number);
+  printQuoted(check.out, check.data + valueEnd, line.end - valueEnd, "\n");
 }
 
 // Each line in turn: dropped, set again later, or kept and compared; the order of the kept lines
@@ -125,15 +112,14 @@ LineEndCounts reportLines(Check& check) {
   for (FileLine line{}; nextLine(walk, line);) {
     const LineSetting found = settingOf(check.data, check.size, line);
     if (found.row == nullptr) {
-      reportDropped(check, line);
+      say(check, "line %lu: no setting, dropped: ", line.number);
+      printQuoted(check.out, check.data + line.start, line.end - line.start, "\n");
       continue;
     }
     const size_t index = fieldIndex(*found.row);
     if (check.lastLineNumber[index] != line.number) {
-      sayLine(check, line);
-      printTo(check.out, "%.*s is set again on line %lu, this line is dropped\n",
-              static_cast<int>(found.keyLength), check.data + line.start,
-              check.lastLineNumber[index]);
+      say(check, "line %lu: %.*s is set again on line %lu, this line is dropped\n", line.number,
+          static_cast<int>(found.keyLength), check.data + line.start, check.lastLineNumber[index]);
       continue;
     }
     reportKeptLine(check, line, found);
@@ -147,9 +133,8 @@ LineEndCounts reportLines(Check& check) {
 void reportMissingKeys(Check& check) {
   for (const OptionName& option : allOptions()) {
     if (check.lastLineNumber[fieldIndex(*option.field)] != 0) continue;
-    beginFinding(check);
-    printCanonicalLine(check.out, check.canonical, *option.field);
-    printTo(check.out, " is added (");
+    say(check, "\"%.*s\" is added (", static_cast<int>(canonicalLineLength(*option.field)),
+        canonicalLine(check.canonical, *option.field));
     printShown(check, option);
     printTo(check.out, ", the default)\n");
   }
@@ -158,26 +143,17 @@ void reportMissingKeys(Check& check) {
 void reportOrder(Check& check) {
   const FileLine& line = check.outOfPlace;
   if (line.number == 0) return;
-  sayLine(check, line);
-  printTo(check.out, "%.*s is out of place; Save writes the lines in its own order\n",
-          static_cast<int>(settingOf(check.data, check.size, line).keyLength),
-          check.data + line.start);
+  say(check, "line %lu: %.*s is out of place; Save writes the lines in its own order\n",
+      line.number, static_cast<int>(settingOf(check.data, check.size, line).keyLength),
+      check.data + line.start);
 }
 
 void reportLineEnds(Check& check, const LineEndCounts& counts) {
-  if (counts.notCrLf > 0) {
-    beginFinding(check);
-    printTo(check.out, "line ends other than CR LF: %lu; Save ends every line with CR LF\n",
-            counts.notCrLf);
-  }
-  if (counts.blankLines > 0) {
-    beginFinding(check);
-    printTo(check.out, "blank lines dropped: %lu\n", counts.blankLines);
-  }
-  if (counts.lastLineOpen) {
-    beginFinding(check);
-    printTo(check.out, "the last line gets the line end it lacks\n");
-  }
+  if (counts.notCrLf > 0)
+    say(check, "line ends other than CR LF: %lu; Save ends every line with CR LF\n",
+        counts.notCrLf);
+  if (counts.blankLines > 0) say(check, "blank lines dropped: %lu\n", counts.blankLines);
+  if (counts.lastLineOpen) say(check, "the last line gets the line end it lacks\n");
 }
 
 }  // namespace
@@ -189,10 +165,8 @@ size_t listChanges(const unsigned char* data, size_t size, int32_t refreshCap, F
   if (size == canonicalFileBytes && std::memcmp(data, check.canonical.text, size) == 0) return 0;
   printTo(out, "%s", heading);
   surveyLines(check);
-  if (startsWithByteOrderMark(data, size)) {
-    beginFinding(check);
-    printTo(out, "the byte-order mark at the start is dropped\n");
-  }
+  if (startsWithByteOrderMark(data, size))
+    say(check, "the byte-order mark at the start is dropped\n");
   const LineEndCounts lineEnds = reportLines(check);
   reportMissingKeys(check);
   reportOrder(check);
