@@ -55,18 +55,16 @@ void writeText(FILE* out, const char* text, size_t length) {
 }  // namespace
 
 int printListTo(FILE* out, const char* format, va_list arguments) {
-  char small[4096];
   va_list again;
   va_copy(again, arguments);
-  const int length = vsnprintf(small, sizeof small, format, arguments);
-  char* text = length >= 0 && static_cast<size_t>(length) >= sizeof small
-                   ? static_cast<char*>(malloc(static_cast<size_t>(length) + 1))
-                   : small;
-  if (text != small && text != nullptr)
+  const int length = vsnprintf(nullptr, 0, format, arguments);
+  char* text = length > 0 ? static_cast<char*>(malloc(static_cast<size_t>(length) + 1)) : nullptr;
+  if (text != nullptr) {
     vsnprintf(text, static_cast<size_t>(length) + 1, format, again);
+    writeText(out, text, static_cast<size_t>(length));
+  }
   va_end(again);
-  if (length > 0 && text != nullptr) writeText(out, text, static_cast<size_t>(length));
-  if (text != small) free(text);
+  free(text);
   return length;
 }
 
