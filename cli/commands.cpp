@@ -130,16 +130,11 @@ constexpr const char* helpWords[] = {
 #endif
 };
 
-bool isHelpWord(const char* word) {
-  for (const char* help : helpWords)
-    if (std::strcmp(word, help) == 0) return true;
-  return false;
-}
-
 // A help word before "--" wins over everything else on the line.
 bool asksForHelp(Arguments arguments) {
   for (int i = 0; i < arguments.count && std::strcmp(arguments.values[i], "--") != 0; ++i)
-    if (isHelpWord(arguments.values[i])) return true;
+    for (const char* help : helpWords)
+      if (std::strcmp(arguments.values[i], help) == 0) return true;
   return false;
 }
 
@@ -147,15 +142,6 @@ bool asksForHelp(Arguments arguments) {
 constexpr int goOn = -1;
 
 int runHelp();
-
-// FILE is the working directory's file unless one is given, and at most one.
-int takeFileOperand(const char* command, CommandWords& words) {
-  if (words.operands.count > 1)
-    return usageError("%s: more than one FILE: '%s'", command,
-                      escapedName(words.operands.values[1]).text);
-  words.file = words.operands.count == 1 ? words.operands.values[0] : settingsFileName;
-  return goOn;
-}
 
 // "--" ends the options; before it, a word that begins with "-" is an option or an error, never
 // an operand. --file takes "--file FILE" or "--file=FILE". Help answered, or a usage error on
@@ -186,7 +172,12 @@ int sortWords(const Command& command, Arguments arguments, CommandWords& words) 
       words.file = word[fileLength] == '=' ? word + fileLength + 1 : arguments.values[++i];
   }
   words.operands = Arguments{operandCount, arguments.values};
-  if ((command.accepted & takesFileOperand) != 0) return takeFileOperand(command.name, words);
+  // FILE is the working directory's file unless one is given, and at most one.
+  const bool takesOperand = (command.accepted & takesFileOperand) != 0;
+  if (takesOperand && operandCount > 1)
+    return usageError("%s: more than one FILE: '%s'", command.name,
+                      escapedName(arguments.values[1]).text);
+  if (takesOperand && operandCount == 1) words.file = arguments.values[0];
   if (words.file == nullptr) words.file = settingsFileName;
   return goOn;
 }
@@ -210,32 +201,28 @@ bool loadShown(const char* path, Settings& record, bool& exists, FileError& erro
   return true;
 }
 
-void printAligned(const Settings& record) {
+// show's listing: a line per option with its value under the others, or with --json one JSON
+// type per option: on/off as true/false, the texture memory as a number, everything else as the
+// text set takes, the refresh rate too ("auto", "75"), so that "auto" and a rate share a type.
+void printRecord(const Settings& record, bool json) {
   const int width = nameColumnWidth();
-  for (const OptionName& option : allOptions()) {
-    char value[valueTextSize];
-    formatValue(option, record.*option.field->member, value);
-    printTo(stdout, "%-*s  %s\n", width, option.name, value);
-  }
-}
-
-// One JSON type per option: on/off as true/false, the texture memory as a number, everything
-// else as the text set takes, the refresh rate too ("auto", "75"), so that "auto" and a rate
-// share a type.
-void printJson(const Settings& record) {
-  printTo(stdout, "{\n");
+  if (json) printTo(stdout, "{\n");
   for (const OptionName& option : allOptions()) {
     const int32_t value = record.*option.field->member;
     const FieldKind kind = option.field->kind;
     char text[valueTextSize];
     formatValue(option, value, text);
+    if (!json) {
+      printTo(stdout, "%-*s  %s\n", width, option.name, text);
+      continue;
+    }
     if (kind == FieldKind::onOff)
       formatInto(text, sizeof text, "%s", value != 0 ? "true" : "false");
     const char* quote = kind == FieldKind::onOff || kind == FieldKind::memoryMb ? "" : "\"";
     printTo(stdout, "  \"%s\": %s%s%s%s\n", option.name, quote, text, quote,
             &option + 1 != allOptions().end() ? "," : "");
   }
-  printTo(stdout, "}\n");
+  if (json) printTo(stdout, "}\n");
 }
 
 // Without a display to ask, the stored rate is shown as it is; the editor may show less.
@@ -250,10 +237,7 @@ int runShow(const CommandWords& words) {
   bool exists = false;
   FileError error{};
   if (!loadShown(words.file, record, exists, error)) return fileError(error);
-  if (words.json)
-    printJson(record);
-  else
-    printAligned(record);
+  printRecord(record, words.json);
   if (!exists) {
     printAboutFile(escapedName(words.file).text, "no such file; these are the defaults", nullptr);
     return exitNotAsSaved;
@@ -447,7 +431,7 @@ int runIntroduction() {
 
 int runCommandLine(int argc, char** argv) {
   if (argc < 2) return usageError("no command given; see %s --help", programName);
-  if (isHelpWord(argv[1])) return runHelp();
+  if (asksForHelp(Arguments{1, argv + 1})) return runHelp();
   if (std::strcmp(argv[1], "--version") == 0) {
     printTo(stdout, "%s %s\n", programName, MORVANE_VERSION);
     return exitDone;

@@ -64,34 +64,31 @@ bool isKey(const char* text, size_t length, const char* key) {
   return equalIgnoringCase(text, length, key, std::strlen(key) - 1);
 }
 
-// The length of a choice list's name that starts at `choice`.
-size_t choiceLength(const char* choice) {
+// Where the name that starts at `choice` ends: at the separator after it, or the list's end.
+const char* choiceEnd(const char* choice) {
   const char* end = std::strstr(choice, choiceSeparator);
-  return end != nullptr ? static_cast<size_t>(end - choice) : std::strlen(choice);
-}
-
-// The name after `choice` in its list; null after the last.
-const char* nextChoice(const char* choice) {
-  const char* end = std::strstr(choice, choiceSeparator);
-  return end != nullptr ? end + choiceSeparatorLength : nullptr;
+  return end != nullptr ? end : choice + std::strlen(choice);
 }
 
 bool parseChoice(const char* choices, const char* text, int32_t& value) {
-  int32_t index = 0;
-  for (const char* choice = choices; choice != nullptr; choice = nextChoice(choice), ++index)
-    if (equalIgnoringCase(text, std::strlen(text), choice, choiceLength(choice))) {
+  const char* choice = choices;
+  for (int32_t index = 0;; ++index) {
+    const char* end = choiceEnd(choice);
+    if (equalIgnoringCase(text, std::strlen(text), choice, static_cast<size_t>(end - choice))) {
       value = index;
       return true;
     }
-  return false;
+    if (*end == '\0') return false;
+    choice = end + choiceSeparatorLength;
+  }
 }
 
 // Only the language can hold a value past its last name: every value but 0 is English.
 void formatChoice(const char* choices, int32_t value, char (&out)[valueTextSize]) {
   const char* choice = choices;
-  for (int32_t index = 0; index < value && nextChoice(choice) != nullptr; ++index)
-    choice = nextChoice(choice);
-  formatInto(out, valueTextSize, "%.*s", static_cast<int>(choiceLength(choice)), choice);
+  for (int32_t index = 0; index < value && *choiceEnd(choice) != '\0'; ++index)
+    choice = choiceEnd(choice) + choiceSeparatorLength;
+  formatInto(out, valueTextSize, "%.*s", static_cast<int>(choiceEnd(choice) - choice), choice);
 }
 
 // A decimal number of at most nine digits and nothing else, from lowest to highest.
@@ -104,12 +101,6 @@ bool parseNumber(const char* text, int32_t lowest, int32_t highest, int32_t& num
     number = number * 10 + (text[i] - '0');
   }
   return number >= lowest && number <= highest;
-}
-
-bool parseOnOff(const char* text, int32_t& value) {
-  for (const char* words : onOffWords)
-    if (parseChoice(words, text, value)) return true;
-  return false;
 }
 
 // Every entry of the editor's refresh list that the file's two digits can hold: a higher rate
@@ -149,7 +140,9 @@ const OptionName& optionOfField(const FieldRow& row) {
 bool parseValue(const OptionName& option, const char* text, int32_t& value) {
   switch (option.field->kind) {
     case FieldKind::onOff:
-      return parseOnOff(text, value);
+      for (const char* words : onOffWords)
+        if (parseChoice(words, text, value)) return true;
+      return false;
     case FieldKind::memoryMb:
       return parseNumber(text, lowestListedMemoryMb, highestMemoryMb, value);
     case FieldKind::refreshStep:

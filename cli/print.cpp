@@ -42,14 +42,13 @@ bool writtenToConsole(FILE* out, const char* text, size_t length) {
   free(wide);
   return true;
 }
-#else
-bool writtenToConsole(FILE*, const char*, size_t) {
-  return false;
-}
 #endif
 
 void writeText(FILE* out, const char* text, size_t length) {
-  if (!writtenToConsole(out, text, length)) fwrite(text, 1, length, out);
+#ifdef _WIN32
+  if (writtenToConsole(out, text, length)) return;
+#endif
+  fwrite(text, 1, length, out);
 }
 
 }  // namespace
