@@ -347,12 +347,6 @@ void printCommands(const char* format, int aboutColumn, const char* Command::*us
 }
 
 // Every line fits an 80-column console.
-constexpr char helpHeading[] =
-    "Usage: morvane-config COMMAND ...\n"
-    "Sets the Morvane graphics layer's options in its settings file without the\n"
-    "editor's window.\n"
-    "\n";
-
 constexpr char helpOptions[] =
 #ifdef _WIN32
     "  --help (also -h, /?), --version\n"
@@ -374,25 +368,22 @@ constexpr char helpHeldFile[] =
     "again every %lu ms for %lu ms; a read-only file is refused at once.\n";
 #endif
 
-constexpr char helpNamesHeading[] =
-    "\n"
-    "NAME, its file key (also a name: MEM=64), what it does, its values:\n";
-
-constexpr char helpRefreshNote[] =
-    "\n"
-    "refresh: no rate above 200 Hz fits the file's two digits, and the editor\n"
-    "lowers a rate its display does not offer to the highest one it does.\n";
-
 constexpr int helpIndent = 6;
 
 int runHelp() {
-  printTo(stdout, "%s", helpHeading);
+  printTo(stdout,
+          "Usage: morvane-config COMMAND ...\n"
+          "Sets the Morvane graphics layer's options in its settings file without the\n"
+          "editor's window.\n"
+          "\n");
   printCommands("  %-31s  ", 35, &Command::helpUsage, &Command::helpAbout);
   printTo(stdout, helpOptions, lockWaitMs / 1000);
 #ifdef _WIN32
   printTo(stdout, helpHeldFile, heldFileRetryMs, heldFileWaitMs);
 #endif
-  printTo(stdout, "%s", helpNamesHeading);
+  printTo(stdout,
+          "\n"
+          "NAME, its file key (also a name: MEM=64), what it does, its values:\n");
   const int nameWidth = nameColumnWidth();
   for (const OptionName& option : allOptions()) {
     printTo(stdout, "  %-*s  %s\n%*s%s\n", nameWidth, option.name, option.field->key, helpIndent,
@@ -402,7 +393,10 @@ int runHelp() {
     printTo(stdout, "%*s", helpIndent, "");
     printWrapped(stdout, allowed, " | ", helpIndent);
   }
-  printTo(stdout, "%s", helpRefreshNote);
+  printTo(stdout,
+          "\n"
+          "refresh: no rate above 200 Hz fits the file's two digits, and the editor\n"
+          "lowers a rate its display does not offer to the highest one it does.\n");
   return exitDone;
 }
 
@@ -410,21 +404,17 @@ int runHelp() {
 
 #ifdef _WIN32
 // Every line fits an 80-column console, and the whole fits its window without scrolling.
-constexpr char introduction[] =
-    "morvane-config sets the options of the Morvane graphics layer in quenlix.ini\n"
-    "from a command prompt or a script. The settings window that edits the same\n"
-    "file is morvane-settings.exe: start that one to change them with the mouse.\n"
-    "\n";
-
-constexpr char introductionEnd[] =
-    "\n"
-    "Run it in a command prompt in the game's folder; morvane-config --help lists\n"
-    "every option with its values.\n";
-
 int runIntroduction() {
-  printTo(stdout, "%s", introduction);
+  printTo(stdout,
+          "morvane-config sets the options of the Morvane graphics layer in quenlix.ini\n"
+          "from a command prompt or a script. The settings window that edits the same\n"
+          "file is morvane-settings.exe: start that one to change them with the mouse.\n"
+          "\n");
   printCommands("  morvane-config %-17s  ", 36, &Command::introUsage, &Command::introAbout);
-  printTo(stdout, "%s", introductionEnd);
+  printTo(stdout,
+          "\n"
+          "Run it in a command prompt in the game's folder; morvane-config --help lists\n"
+          "every option with its values.\n");
   return exitDone;
 }
 #endif
