@@ -170,9 +170,8 @@ void formatValue(const OptionName& option, int32_t value, char (&out)[valueTextS
       return;
     case FieldKind::choice:
     case FieldKind::doubledChoice:
-      break;
+      formatChoice(option.choices, value, out);
   }
-  formatChoice(option.choices, value, out);
 }
 
 void describeAllowed(const OptionName& option, char (&out)[valueTextSize]) {
@@ -191,7 +190,6 @@ void describeAllowed(const OptionName& option, char (&out)[valueTextSize]) {
       return;
     case FieldKind::choice:
     case FieldKind::doubledChoice:
-      break;
+      formatInto(out, valueTextSize, "%s", option.choices);
   }
-  formatInto(out, valueTextSize, "%s", option.choices);
 }
