@@ -53,7 +53,7 @@ void writeText(FILE* out, const char* text, size_t length) {
 
 }  // namespace
 
-int printListTo(FILE* out, const char* format, va_list arguments) {
+void printListTo(FILE* out, const char* format, va_list arguments) {
   va_list again;
   va_copy(again, arguments);
   const int length = vsnprintf(nullptr, 0, format, arguments);
@@ -64,15 +64,13 @@ int printListTo(FILE* out, const char* format, va_list arguments) {
   }
   va_end(again);
   free(text);
-  return length;
 }
 
-int printTo(FILE* out, const char* format, ...) {
+void printTo(FILE* out, const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
-  const int written = printListTo(out, format, arguments);
+  printListTo(out, format, arguments);
   va_end(arguments);
-  return written;
 }
 
 void formatInto(char* out, size_t size, const char* format, ...) {
