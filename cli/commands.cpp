@@ -47,25 +47,29 @@ int columnsOf(const char* text, size_t length) {
   return columns;
 }
 
-// The text and a line end, broken at blanks so that no line passes the last column; a word
-// longer than a line stands on a line of its own, whole.
-void printWrapped(FILE* out, const char* text) {
-  int column = 0;
-  for (const char* word = text; *word != '\0';) {
-    size_t length = 0;
-    while (word[length] != '\0' && word[length] != ' ') ++length;
-    const int wordColumns = columnsOf(word, length);
-    if (column > 0 && column + 1 + wordColumns > consoleColumns) {
-      printTo(out, "\n");
-      column = 0;
-    } else if (column > 0) {
-      printTo(out, " ");
-      ++column;
+// The text from `column` on and a line end, broken before a piece that would pass the last
+// column: pieces are split at `separator` (a run of them counts as one), a broken line ends in
+// the separator without its last blank, and the next line goes on at `column`. A piece longer
+// than a line stands on a line of its own, whole.
+void printWrapped(FILE* out, const char* text, const char* separator, int column) {
+  const int indent = column;
+  const size_t separatorLength = std::strlen(separator);
+  for (const char* piece = text; *piece != '\0';) {
+    const char* next = std::strstr(piece, separator);
+    const size_t length = next != nullptr ? static_cast<size_t>(next - piece) : std::strlen(piece);
+    const int pieceColumns = columnsOf(piece, length);
+    if (column > indent &&
+        column + static_cast<int>(separatorLength) + pieceColumns > consoleColumns) {
+      printTo(out, "%.*s\n%*s", static_cast<int>(separatorLength - 1), separator, indent, "");
+      column = indent;
+    } else if (column > indent) {
+      printTo(out, "%s", separator);
+      column += static_cast<int>(separatorLength);
     }
-    printTo(out, "%.*s", static_cast<int>(length), word);
-    column += wordColumns;
-    word += length;
-    while (*word == ' ') ++word;
+    printTo(out, "%.*s", static_cast<int>(length), piece);
+    column += pieceColumns;
+    piece += length;
+    while (std::strncmp(piece, separator, separatorLength) == 0) piece += separatorLength;
   }
   printTo(out, "\n");
 }
@@ -80,10 +84,10 @@ void printAboutFile(const char* path, const char* statement, const char* advice)
     printTo(stderr, "%s\n", line);
   } else {
     formatInto(line, sizeof line, "%s: %s", programName, statement);
-    printWrapped(stderr, line);
+    printWrapped(stderr, line, " ", 0);
     printTo(stderr, "%s\n", path);
   }
-  if (advice != nullptr) printWrapped(stderr, advice);
+  if (advice != nullptr) printWrapped(stderr, advice, " ", 0);
 }
 
 int fileError(const FileError& error) {
@@ -103,6 +107,18 @@ struct CommandWords {
 // optional FILE operand (show, reset, check).
 enum AcceptedWords : unsigned { takesJson = 1, takesFileOption = 2, takesFileOperand = 4 };
 
+// A command, the words it takes, what runs it, and how help and the screen of a start from
+// Explorer show it (its usage and what it does). Help and --version have words of their own.
+struct Command {
+  const char* name;
+  unsigned accepted;
+  int (*run)(const CommandWords& words);
+  const char* helpUsage;
+  const char* helpAbout;
+  const char* introUsage;
+  const char* introAbout;
+};
+
 // Help, as the command or after any command. Windows users ask with "/?"; the Linux program does
 // not take it: a word that begins with "/" names a file there, and a shell may expand "/?" to
 // one.
@@ -114,16 +130,11 @@ constexpr const char* helpWords[] = {
 #endif
 };
 
-bool isHelpWord(const char* word) {
-  for (const char* help : helpWords)
-    if (std::strcmp(word, help) == 0) return true;
-  return false;
-}
-
 // A help word before "--" wins over everything else on the line.
 bool asksForHelp(Arguments arguments) {
   for (int i = 0; i < arguments.count && std::strcmp(arguments.values[i], "--") != 0; ++i)
-    if (isHelpWord(arguments.values[i])) return true;
+    for (const char* help : helpWords)
+      if (std::strcmp(arguments.values[i], help) == 0) return true;
   return false;
 }
 
@@ -132,54 +143,50 @@ constexpr int goOn = -1;
 
 int runHelp();
 
-// FILE is the working directory's file unless one is given, and at most one.
-int takeFileOperand(const char* command, CommandWords& words) {
-  if (words.operands.count > 1)
-    return usageError("%s: more than one FILE: '%s'", command,
-                      escapedName(words.operands.values[1]).text);
-  words.file = words.operands.count == 1 ? words.operands.values[0] : settingsFileName;
-  return goOn;
-}
-
 // "--" ends the options; before it, a word that begins with "-" is an option or an error, never
 // an operand. --file takes "--file FILE" or "--file=FILE". Help answered, or a usage error on
 // stderr, ends the command.
-int sortWords(const char* command, Arguments arguments, unsigned accepted, CommandWords& words) {
+int sortWords(const Command& command, Arguments arguments, CommandWords& words) {
   if (asksForHelp(arguments)) return runHelp();
   constexpr size_t fileLength = sizeof "--file" - 1;
   int operandCount = 0;
   bool optionsEnded = false;
   for (int i = 0; i < arguments.count; ++i) {
     char* word = arguments.values[i];
-    const bool isFile = (accepted & takesFileOption) != 0 &&
+    const bool isFile = (command.accepted & takesFileOption) != 0 &&
                         std::strncmp(word, "--file", fileLength) == 0 &&
                         (word[fileLength] == '\0' || word[fileLength] == '=');
     if (optionsEnded || word[0] != '-')
       arguments.values[operandCount++] = word;
     else if (std::strcmp(word, "--") == 0)
       optionsEnded = true;
-    else if ((accepted & takesJson) != 0 && std::strcmp(word, "--json") == 0)
+    else if ((command.accepted & takesJson) != 0 && std::strcmp(word, "--json") == 0)
       words.json = true;
     else if (!isFile)
-      return usageError("%s: unknown option '%s'", command, escapedName(word).text);
+      return usageError("%s: unknown option '%s'", command.name, escapedName(word).text);
     else if (word[fileLength] == '\0' && i + 1 >= arguments.count)
-      return usageError("%s: --file needs a FILE", command);
+      return usageError("%s: --file needs a FILE", command.name);
     else if (words.file != nullptr)
-      return usageError("%s: --file given more than once", command);
+      return usageError("%s: --file given more than once", command.name);
     else
       words.file = word[fileLength] == '=' ? word + fileLength + 1 : arguments.values[++i];
   }
   words.operands = Arguments{operandCount, arguments.values};
-  if ((accepted & takesFileOperand) != 0) return takeFileOperand(command, words);
+  // FILE is the working directory's file unless one is given, and at most one.
+  const bool takesOperand = (command.accepted & takesFileOperand) != 0;
+  if (takesOperand && operandCount > 1)
+    return usageError("%s: more than one FILE: '%s'", command.name,
+                      escapedName(arguments.values[1]).text);
+  if (takesOperand && operandCount == 1) words.file = arguments.values[0];
   if (words.file == nullptr) words.file = settingsFileName;
   return goOn;
 }
 
-// The width of a column of the names table: its longest text.
-int columnWidth(const char* OptionName::*column) {
+// The width of the names' column: the longest name.
+int nameColumnWidth() {
   size_t longest = 0;
   for (const OptionName& option : allOptions())
-    if (std::strlen(option.*column) > longest) longest = std::strlen(option.*column);
+    if (std::strlen(option.name) > longest) longest = std::strlen(option.name);
   return static_cast<int>(longest);
 }
 
@@ -194,50 +201,29 @@ bool loadShown(const char* path, Settings& record, bool& exists, FileError& erro
   return true;
 }
 
-void printAligned(const Settings& record) {
-  const int width = columnWidth(&OptionName::name);
+// show's listing: a line per option with its value under the others, or with --json one JSON
+// type per option: on/off as true/false, the texture memory as a number, everything else as the
+// text set takes, the refresh rate too ("auto", "75"), so that "auto" and a rate share a type.
+void printRecord(const Settings& record, bool json) {
+  const int width = nameColumnWidth();
+  if (json) printTo(stdout, "{\n");
   for (const OptionName& option : allOptions()) {
-    char value[valueTextSize];
-    formatValue(option, record.*option.field->member, value);
-    printTo(stdout, "%-*s  %s\n", width, option.name, value);
+    const int32_t value = record.*option.field->member;
+    const FieldKind kind = option.field->kind;
+    char text[valueTextSize];
+    formatValue(option, value, text);
+    if (!json) {
+      printTo(stdout, "%-*s  %s\n", width, option.name, text);
+      continue;
+    }
+    if (kind == FieldKind::onOff)
+      formatInto(text, sizeof text, "%s", value != 0 ? "true" : "false");
+    const char* quote = kind == FieldKind::onOff || kind == FieldKind::memoryMb ? "" : "\"";
+    printTo(stdout, "  \"%s\": %s%s%s%s\n", option.name, quote, text, quote,
+            &option + 1 != allOptions().end() ? "," : "");
   }
+  if (json) printTo(stdout, "}\n");
 }
-
-// One JSON type per option: on/off as true/false, the texture memory as a number, everything
-// else as the text set takes, the refresh rate too ("auto", "75"), so that "auto" and a rate
-// share a type.
-void printJsonValue(const OptionName& option, int32_t value) {
-  char text[valueTextSize];
-  formatValue(option, value, text);
-  if (option.field->kind == FieldKind::onOff)
-    printTo(stdout, "%s", value != 0 ? "true" : "false");
-  else if (option.field->kind == FieldKind::memoryMb)
-    printTo(stdout, "%s", text);
-  else
-    printTo(stdout, "\"%s\"", text);
-}
-
-void printJson(const Settings& record) {
-  printTo(stdout, "{\n");
-  for (const OptionName& option : allOptions()) {
-    printTo(stdout, "  \"%s\": ", option.name);
-    printJsonValue(option, record.*option.field->member);
-    printTo(stdout, "%s\n", &option + 1 != allOptions().end() ? "," : "");
-  }
-  printTo(stdout, "}\n");
-}
-
-// A command, what runs it, and how help and the screen of a start from Explorer show it (its
-// usage and what it does; none for --version, which help names with --help). Help is asked for
-// by its own words (helpWords).
-struct Command {
-  const char* name;
-  int (*run)(Arguments arguments);
-  const char* helpUsage;
-  const char* helpAbout;
-  const char* introUsage;
-  const char* introAbout;
-};
 
 // Without a display to ask, the stored rate is shown as it is; the editor may show less.
 void noteRefreshWithoutDisplay(const Settings& record) {
@@ -246,21 +232,14 @@ void noteRefreshWithoutDisplay(const Settings& record) {
           static_cast<int>(rateHzOfStep(record.refreshIndex)));
 }
 
-int runShow(Arguments arguments) {
-  CommandWords words;
-  const int sorted = sortWords("show", arguments, takesJson | takesFileOperand, words);
-  if (sorted != goOn) return sorted;
-  const char* path = words.file;
+int runShow(const CommandWords& words) {
   Settings record{};
   bool exists = false;
   FileError error{};
-  if (!loadShown(path, record, exists, error)) return fileError(error);
-  if (words.json)
-    printJson(record);
-  else
-    printAligned(record);
+  if (!loadShown(words.file, record, exists, error)) return fileError(error);
+  printRecord(record, words.json);
   if (!exists) {
-    printAboutFile(escapedName(path).text, "no such file; these are the defaults", nullptr);
+    printAboutFile(escapedName(words.file).text, "no such file; these are the defaults", nullptr);
     return exitNotAsSaved;
   }
   noteRefreshWithoutDisplay(record);
@@ -294,97 +273,80 @@ int walkAssignments(Arguments assignments, Settings* record) {
   return exitDone;
 }
 
-// What a rewrite does to the record it has read: set's assignments, or reset's defaults.
-struct Change {
-  bool reset;
-  Arguments assignments;
-};
-
-void applyChange(const Change& change, Settings& record) {
-  if (change.reset)
-    record = defaultSettings(record.language);
+// The record read changed, by the assignments or, without them, to the defaults, then saved.
+int changeAndSave(const char* path, const Arguments* assignments, Settings& record) {
+  if (assignments != nullptr)
+    walkAssignments(*assignments, &record);
   else
-    walkAssignments(change.assignments, &record);
-}
-
-int saveRecord(const char* path, const Settings& record) {
+    record = defaultSettings(record.language);
   FileError error{};
   return replaceSettingsFile(path, canonicalFile(record).text, error) ? exitDone : fileError(error);
 }
 
 // The read, the change and the replace under the writers' lock, so that another writer's
 // change lands either wholly before this one's read or wholly after its replace.
-int rewriteFile(const char* path, const Change& change) {
+int rewriteFile(const char* path, const Arguments* assignments) {
   WriteLock lock{};
   FileError error{};
   if (!lockForWriting(path, lock, error)) return fileError(error);
   Settings record{};
   bool exists = false;
-  int result = exitFile;
-  if (loadShown(path, record, exists, error)) {
-    applyChange(change, record);
-    result = saveRecord(path, record);
-  } else {
-    fileError(error);
-  }
+  const int result = loadShown(path, record, exists, error)
+                         ? changeAndSave(path, assignments, record)
+                         : fileError(error);
   releaseWriteLock(lock);
   return result;
 }
 
 // Every assignment is checked before the file is read, so a bad one changes nothing.
-int runSet(Arguments arguments) {
-  CommandWords words;
-  const int sorted = sortWords("set", arguments, takesFileOption, words);
-  if (sorted != goOn) return sorted;
+int runSet(const CommandWords& words) {
   if (walkAssignments(words.operands, nullptr) != exitDone) return exitUsage;
   if (words.operands.count == 0) return usageError("set: no NAME=VALUE given");
-  return rewriteFile(words.file, Change{false, words.operands});
+  return rewriteFile(words.file, &words.operands);
 }
 
-int runReset(Arguments arguments) {
-  CommandWords words;
-  const int sorted = sortWords("reset", arguments, takesFileOperand, words);
-  if (sorted != goOn) return sorted;
-  const char* path = words.file;
-  return rewriteFile(path, Change{
-                               true, Arguments{0, nullptr}
-  });
+int runReset(const CommandWords& words) {
+  return rewriteFile(words.file, nullptr);
 }
 
-int checkBytes(const char* path, const FileBytes& bytes) {
-  const int32_t refreshCap = offeredRefreshRates().steps;
-  const EscapedName name = escapedName(path);
+int runCheck(const CommandWords& words) {
+  FileBytes bytes{};
+  FileError error{};
+  if (!readSettingsFile(words.file, bytes, error)) return fileError(error);
+  const EscapedName name = escapedName(words.file);
+  if (!bytes.exists) {
+    printAboutFile(name.text, "no such file; Save would write the defaults", nullptr);
+    return exitNotAsSaved;
+  }
   char heading[sizeof name.text + 32];
   formatInto(heading, sizeof heading, "%s: Save would change it:\n", name.text);
-  if (listChanges(bytes.data, bytes.size, refreshCap, stdout, heading) > 0) return exitNotAsSaved;
+  const size_t changes =
+      listChanges(bytes.data, bytes.size, offeredRefreshRates().steps, stdout, heading);
+  releaseFileBytes(bytes);
+  if (changes > 0) return exitNotAsSaved;
   printTo(stdout, "%s: as Save writes it\n", name.text);
   return exitDone;
 }
 
-int runCheck(Arguments arguments) {
-  CommandWords words;
-  const int sorted = sortWords("check", arguments, takesFileOperand, words);
-  if (sorted != goOn) return sorted;
-  const char* path = words.file;
-  FileBytes bytes{};
-  FileError error{};
-  if (!readSettingsFile(path, bytes, error)) return fileError(error);
-  if (!bytes.exists) {
-    printAboutFile(escapedName(path).text, "no such file; Save would write the defaults", nullptr);
-    return exitNotAsSaved;
+// clang-format off
+constexpr Command commands[] = {
+    {"show",  takesJson | takesFileOperand, runShow,  "show [--json] [FILE]",            "every option as the editor would show it",                                             "show",              "every option as the editor shows it"},
+    {"set",   takesFileOption,              runSet,   "set [--file FILE] NAME=VALUE...", "change options, all or none; the file is written byte for byte as Save writes it", "set NAME=VALUE...", "change options (fsaa=4x windowed=on)"},
+    {"reset", takesFileOperand,             runReset, "reset [FILE]",                    "every option at its default but the language",                                      "reset",             "every option back to its default"},
+    {"check", takesFileOperand,             runCheck, "check [FILE]",                    "exit 0 when the file is as Save writes it; else exit 1 and list what Save would change", "check",     "what Save would change in the file"},
+};
+// clang-format on
+
+// A line per command: its usage in `format`, then what it does from aboutColumn on.
+void printCommands(const char* format, int aboutColumn, const char* Command::*usage,
+                   const char* Command::*about) {
+  for (const Command& command : commands) {
+    printTo(stdout, format, command.*usage);
+    printWrapped(stdout, command.*about, " ", aboutColumn);
   }
-  const int result = checkBytes(path, bytes);
-  releaseFileBytes(bytes);
-  return result;
 }
 
 // Every line fits an 80-column console.
-constexpr char helpHeading[] =
-    "Usage: morvane-config COMMAND ...\n"
-    "Sets the Morvane graphics layer's options in its settings file without the\n"
-    "editor's window.\n"
-    "\n";
-
 constexpr char helpOptions[] =
 #ifdef _WIN32
     "  --help (also -h, /?), --version\n"
@@ -406,125 +368,69 @@ constexpr char helpHeldFile[] =
     "again every %lu ms for %lu ms; a read-only file is refused at once.\n";
 #endif
 
-constexpr char helpNamesHeading[] =
-    "\n"
-    "NAME, its file key (also a name: MEM=64), what it does, its values:\n";
-
-constexpr char helpRefreshNote[] =
-    "\n"
-    "refresh: no rate above 200 Hz fits the file's two digits, and the editor\n"
-    "lowers a rate its display does not offer to the highest one it does.\n";
-
 constexpr int helpIndent = 6;
 
-// The allowed values after the indent, wrapped at the " | " between two where the next one
-// would pass the last column.
-void printWrappedValues(const char* values) {
-  constexpr char separator[] = " | ";
-  constexpr int separatorLength = sizeof separator - 1;
-  printTo(stdout, "%*s", helpIndent, "");
-  int column = helpIndent;
-  for (const char* piece = values; piece != nullptr;) {
-    const char* next = std::strstr(piece, separator);
-    const int length =
-        next != nullptr ? static_cast<int>(next - piece) : static_cast<int>(std::strlen(piece));
-    if (piece != values && column + separatorLength + length > consoleColumns) {
-      printTo(stdout, " |\n%*s", helpIndent, "");
-      column = helpIndent;
-    } else if (piece != values) {
-      printTo(stdout, "%s", separator);
-      column += separatorLength;
-    }
-    printTo(stdout, "%.*s", length, piece);
-    column += length;
-    piece = next != nullptr ? next + separatorLength : nullptr;
-  }
-  printTo(stdout, "\n");
-}
-
-void printCommands(const char* format, int aboutColumn, const char* Command::*usage,
-                   const char* Command::*about);
-
 int runHelp() {
-  printTo(stdout, "%s", helpHeading);
+  printTo(stdout,
+          "Usage: morvane-config COMMAND ...\n"
+          "Sets the Morvane graphics layer's options in its settings file without the\n"
+          "editor's window.\n"
+          "\n");
   printCommands("  %-31s  ", 35, &Command::helpUsage, &Command::helpAbout);
   printTo(stdout, helpOptions, lockWaitMs / 1000);
 #ifdef _WIN32
   printTo(stdout, helpHeldFile, heldFileRetryMs, heldFileWaitMs);
 #endif
-  printTo(stdout, "%s", helpNamesHeading);
-  const int nameWidth = columnWidth(&OptionName::name);
+  printTo(stdout,
+          "\n"
+          "NAME, its file key (also a name: MEM=64), what it does, its values:\n");
+  const int nameWidth = nameColumnWidth();
   for (const OptionName& option : allOptions()) {
     printTo(stdout, "  %-*s  %s\n%*s%s\n", nameWidth, option.name, option.field->key, helpIndent,
             "", option.about);
     char allowed[valueTextSize];
     describeAllowed(option, allowed);
-    printWrappedValues(allowed);
+    printTo(stdout, "%*s", helpIndent, "");
+    printWrapped(stdout, allowed, " | ", helpIndent);
   }
-  printTo(stdout, "%s", helpRefreshNote);
+  printTo(stdout,
+          "\n"
+          "refresh: no rate above 200 Hz fits the file's two digits, and the editor\n"
+          "lowers a rate its display does not offer to the highest one it does.\n");
   return exitDone;
-}
-
-int runVersion(Arguments) {
-  printTo(stdout, "%s %s\n", programName, MORVANE_VERSION);
-  return exitDone;
-}
-
-// clang-format off
-constexpr Command commands[] = {
-    {"show",      runShow,    "show [--json] [FILE]",            "every option as the editor would show it",                                             "show",              "every option as the editor shows it"},
-    {"set",       runSet,     "set [--file FILE] NAME=VALUE...", "change options, all or none; the file is\nwritten byte for byte as Save writes it",  "set NAME=VALUE...", "change options (fsaa=4x windowed=on)"},
-    {"reset",     runReset,   "reset [FILE]",                    "every option at its default but the language",                                         "reset",             "every option back to its default"},
-    {"check",     runCheck,   "check [FILE]",                    "exit 0 when the file is as Save writes it;\nelse exit 1 and list what Save would change", "check",         "what Save would change in the file"},
-    {"--version", runVersion, nullptr,                           nullptr,                                                                                nullptr,             nullptr},
-};
-// clang-format on
-
-// A line per command with a usage in the column given: the usage in `format`, then what it
-// does, a line of it broken at "\n" going on at aboutColumn.
-void printCommands(const char* format, int aboutColumn, const char* Command::*usage,
-                   const char* Command::*about) {
-  for (const Command& command : commands) {
-    if (command.*usage == nullptr) continue;
-    printTo(stdout, format, command.*usage);
-    for (const char* line = command.*about; line != nullptr;) {
-      const char* end = std::strchr(line, '\n');
-      printTo(stdout, "%.*s\n", static_cast<int>(end != nullptr ? end - line : std::strlen(line)),
-              line);
-      line = end != nullptr ? end + 1 : nullptr;
-      if (line != nullptr) printTo(stdout, "%*s", aboutColumn, "");
-    }
-  }
 }
 
 }  // namespace
 
 #ifdef _WIN32
 // Every line fits an 80-column console, and the whole fits its window without scrolling.
-constexpr char introduction[] =
-    "morvane-config sets the options of the Morvane graphics layer in quenlix.ini\n"
-    "from a command prompt or a script. The settings window that edits the same\n"
-    "file is morvane-settings.exe: start that one to change them with the mouse.\n"
-    "\n";
-
-constexpr char introductionEnd[] =
-    "\n"
-    "Run it in a command prompt in the game's folder; morvane-config --help lists\n"
-    "every option with its values.\n";
-
 int runIntroduction() {
-  printTo(stdout, "%s", introduction);
+  printTo(stdout,
+          "morvane-config sets the options of the Morvane graphics layer in quenlix.ini\n"
+          "from a command prompt or a script. The settings window that edits the same\n"
+          "file is morvane-settings.exe: start that one to change them with the mouse.\n"
+          "\n");
   printCommands("  morvane-config %-17s  ", 36, &Command::introUsage, &Command::introAbout);
-  printTo(stdout, "%s", introductionEnd);
+  printTo(stdout,
+          "\n"
+          "Run it in a command prompt in the game's folder; morvane-config --help lists\n"
+          "every option with its values.\n");
   return exitDone;
 }
 #endif
 
 int runCommandLine(int argc, char** argv) {
   if (argc < 2) return usageError("no command given; see %s --help", programName);
-  if (isHelpWord(argv[1])) return runHelp();
-  const Arguments rest{argc - 2, argv + 2};
-  for (const Command& command : commands)
-    if (std::strcmp(argv[1], command.name) == 0) return command.run(rest);
+  if (asksForHelp(Arguments{1, argv + 1})) return runHelp();
+  if (std::strcmp(argv[1], "--version") == 0) {
+    printTo(stdout, "%s %s\n", programName, MORVANE_VERSION);
+    return exitDone;
+  }
+  for (const Command& command : commands) {
+    if (std::strcmp(argv[1], command.name) != 0) continue;
+    CommandWords words;
+    const int sorted = sortWords(command, Arguments{argc - 2, argv + 2}, words);
+    return sorted == goOn ? command.run(words) : sorted;
+  }
   return usageError("unknown command '%s'; see %s --help", escapedName(argv[1]).text, programName);
 }

@@ -5,27 +5,18 @@
 #include <conio.h>
 #include <windows.h>
 
-namespace {
-
-char* utf8Of(const wchar_t* text) {
-  const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  char* out =
-      static_cast<char*>(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, bytes > 0 ? bytes : 1));
-  if (out != nullptr && bytes > 0)
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, out, bytes, nullptr, nullptr);
-  return out;
-}
-
-}  // namespace
-
 char** utf8Arguments(int argc, wchar_t** argv) {
-  char** out = static_cast<char**>(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY,
-                                             sizeof(char*) * (static_cast<size_t>(argc) + 1)));
+  const HANDLE heap = GetProcessHeap();
+  char** out = static_cast<char**>(
+      HeapAlloc(heap, HEAP_ZERO_MEMORY, sizeof(char*) * (static_cast<size_t>(argc) + 1)));
   if (out == nullptr) return nullptr;
   static char empty[] = "";
   for (int i = 0; i < argc; ++i) {
-    out[i] = utf8Of(argv[i]);
-    if (out[i] == nullptr) out[i] = empty;
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, nullptr, 0, nullptr, nullptr);
+    out[i] = bytes > 0 ? static_cast<char*>(HeapAlloc(heap, 0, bytes)) : nullptr;
+    if (out[i] == nullptr ||
+        WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, out[i], bytes, nullptr, nullptr) == 0)
+      out[i] = empty;
   }
   return out;
 }

@@ -9,7 +9,7 @@
 #include "settings/table_rows.h"
 
 // name as typed, the field's row of the field table (its key, its kind), the names of the
-// choices (choices only: value 0 first, "|" between them), what the option does
+// choices (choices only: value 0 first, " | " between them as help lists them), what it does
 struct OptionName {
   const char* name;
   const FieldRow* field;
@@ -37,5 +37,5 @@ bool parseValue(const OptionName& option, const char* text, int32_t& value);
 // The value as the command line shows it and takes it back: "on", "64", "auto", "75", "4x".
 void formatValue(const OptionName& option, int32_t value, char (&out)[valueTextSize]);
 
-// The values the option allows, as a person reads them: "off, 2x, 4x, 6x, 8x".
+// The values the option allows, as a person reads them: "off | 2x | 4x | 6x | 8x".
 void describeAllowed(const OptionName& option, char (&out)[valueTextSize]);

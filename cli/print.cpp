@@ -42,40 +42,35 @@ bool writtenToConsole(FILE* out, const char* text, size_t length) {
   free(wide);
   return true;
 }
-#else
-bool writtenToConsole(FILE*, const char*, size_t) {
-  return false;
-}
 #endif
 
 void writeText(FILE* out, const char* text, size_t length) {
-  if (!writtenToConsole(out, text, length)) fwrite(text, 1, length, out);
+#ifdef _WIN32
+  if (writtenToConsole(out, text, length)) return;
+#endif
+  fwrite(text, 1, length, out);
 }
 
 }  // namespace
 
-int printListTo(FILE* out, const char* format, va_list arguments) {
-  char small[4096];
+void printListTo(FILE* out, const char* format, va_list arguments) {
   va_list again;
   va_copy(again, arguments);
-  const int length = vsnprintf(small, sizeof small, format, arguments);
-  char* text = length >= 0 && static_cast<size_t>(length) >= sizeof small
-                   ? static_cast<char*>(malloc(static_cast<size_t>(length) + 1))
-                   : small;
-  if (text != small && text != nullptr)
+  const int length = vsnprintf(nullptr, 0, format, arguments);
+  char* text = length > 0 ? static_cast<char*>(malloc(static_cast<size_t>(length) + 1)) : nullptr;
+  if (text != nullptr) {
     vsnprintf(text, static_cast<size_t>(length) + 1, format, again);
+    writeText(out, text, static_cast<size_t>(length));
+  }
   va_end(again);
-  if (length > 0 && text != nullptr) writeText(out, text, static_cast<size_t>(length));
-  if (text != small) free(text);
-  return length;
+  free(text);
 }
 
-int printTo(FILE* out, const char* format, ...) {
+void printTo(FILE* out, const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
-  const int written = printListTo(out, format, arguments);
+  printListTo(out, format, arguments);
   va_end(arguments);
-  return written;
 }
 
 void formatInto(char* out, size_t size, const char* format, ...) {

@@ -6,8 +6,8 @@
 #include <stdio.h>
 
 // printf to `out`; only the plain conversions every C library knows (%s %d %lu, widths).
-int printTo(FILE* out, const char* format, ...) __attribute__((format(printf, 2, 3)));
-int printListTo(FILE* out, const char* format, va_list arguments)
+void printTo(FILE* out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void printListTo(FILE* out, const char* format, va_list arguments)
     __attribute__((format(printf, 2, 0)));
 
 // snprintf into `out`, always terminated, cut short where it does not fit.
