@@ -44,9 +44,8 @@ LineSetting settingOf(const unsigned char* data, size_t size, const FileLine& li
 }
 
 // The file as one check sees it: its bytes, what Save makes of them, the number of each field's
-// last line (the line Save keeps; 0 for none) and the first kept line that comes before a line
-// Save writes ahead of it (number 0 for none), reported after the missing keys, as a reader
-// looks at the order last.
+// last line (the one Save keeps; 0 for none) and the first kept line out of Save's order (number
+// 0 for none), reported after the missing keys, as a reader looks at the order last.
 struct Check {
   const unsigned char* data;
   size_t size;

@@ -1,5 +1,4 @@
-// morvane-config in a Windows console: UTF-8 inside, UTF-16 at the edges where the platform
-// needs it.
+// morvane-config in a Windows console: UTF-8 inside, UTF-16 at the edges the platform needs it.
 #pragma once
 
 // The command line as the platform gives it, in UTF-8 for the command code; an argument that

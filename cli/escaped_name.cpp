@@ -28,10 +28,6 @@ void pieceOf(unsigned char byte, char (&out)[5]) {
 
 }  // namespace
 
-EscapedName escapedName(const char* name) {
-  return escapedName(name, strlen(name));
-}
-
 EscapedName escapedName(const char* text, size_t textLength) {
   EscapedName shown{};
   size_t length = 0;

@@ -39,9 +39,9 @@ bool failAsOversize(FileError& error, const char* path, const char* what, unsign
 // Fills the error for a read-only file: that, and how to make it writable here. Answers false.
 bool failAsReadOnly(const char* path, FileError& error);
 
-// Reads the whole file. A missing file is no error: it reads as absent. False, with the reason,
-// when the file is there but cannot be read (no regular file, too large, no permission, a
-// failed read). Never waits on a FIFO or a device.
+// Reads the whole file; a missing one reads as absent. False, with the reason, when it is there
+// but cannot be read (no regular file, too large, refused, failed); never waits on a FIFO or
+// device.
 bool readSettingsFile(const char* path, FileBytes& bytes, FileError& error);
 void releaseFileBytes(FileBytes& bytes);
 

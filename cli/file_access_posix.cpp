@@ -1,5 +1,4 @@
-// The settings file through POSIX calls: the bounded read, the writers' lock and the safe
-// replace.
+// The settings file through POSIX calls: the bounded read, the writers' lock, the safe replace.
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
@@ -168,8 +167,7 @@ void carryOwnership(int file, const struct stat& old) {
   }
 }
 
-// At most one byte more than a settings file may have, so that a file grown since its size
-// was looked at is still refused.
+// One byte more than a settings file may have is read, so that a file grown since is refused.
 bool readOpenFile(int file, const char* path, FileBytes& bytes, FileError& error) {
   struct stat status {};
   if (fstat(file, &status) != 0) return fail(error, path, "cannot look at it", errno);
@@ -185,9 +183,8 @@ bool readOpenFile(int file, const char* path, FileBytes& bytes, FileError& error
   return true;
 }
 
-// Holds off the signals that ask a process to end while the temporary file exists. Putting
-// the answer back as the mask lets any that came meanwhile in, to end the process as they would
-// have: none leaves the file behind.
+// Holds off the signals that ask a process to end while the temporary file exists; the answer,
+// put back as the mask, lets any that came end the process then, with no file left behind.
 sigset_t holdEndingSignals() {
   sigset_t signals;
   sigset_t previous;

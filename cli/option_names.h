@@ -17,8 +17,7 @@ struct OptionName {
   const char* about;
 };
 
-// Every row of the table, in the order of the editor's controls, so a listing reads like the
-// window.
+// Every option, in the order of the editor's controls, so that a listing reads like the window.
 TableRows<OptionName> allOptions();
 
 // Enough for any value's text and for the longest list of allowed values.

@@ -1,7 +1,6 @@
-// Formatted output for morvane-config. This file includes C headers only: the C++ library
-// switches MinGW's own printf on in every file that includes it, and that printf alone would
-// double the Windows program's size and add locale and wide-character imports. Here printf is
-// the system C library's (msvcrt's on Windows), which knows every conversion the program uses.
+// Formatted output for morvane-config through the system C library's printf (msvcrt's on
+// Windows). C headers only: any C++ header switches on MinGW's own printf, which would double
+// the Windows program's size and add locale and wide-character imports.
 #include "cli/print.h"
 
 #include <stdlib.h>

@@ -15,7 +15,7 @@ if(WIN32)
   # The console program shares the editor's Win32 read, safe replace and display's modes. Its
   # entry point is wmain, for arguments in any script.
   add_executable(morvane-config cli/main.cpp cli/console_win.cpp cli/file_access_win.cpp
-    cli/file_lock_win.cpp cli/offered_rates_win.cpp)
+    cli/offered_rates_win.cpp)
   target_link_libraries(morvane-config PRIVATE morvane_settings_win)
   target_link_options(morvane-config PRIVATE -municode)
 else()
@@ -50,7 +50,7 @@ elseif(WIN32)
     tests/cli/win_sandbox.cpp
     tests/cli/cli_win_test.cpp
     tests/cli/cli_win_writers_test.cpp
-    cli/file_lock_win.cpp
+    cli/file_access_win.cpp
     cli/offered_rates_win.cpp
     tests/win/console_run.cpp
     tests/win/test_support.cpp
