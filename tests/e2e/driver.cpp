@@ -139,6 +139,10 @@ bool EditorProcess::running() const {
   return started() && WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
 }
 
+bool EditorProcess::waitUntilIdle() const {
+  return started() && WaitForInputIdle(process_.hProcess, kPatienceMs) == 0;
+}
+
 bool EditorProcess::waitForExit() const {
   return started() && WaitForSingleObject(process_.hProcess, kPatienceMs) == WAIT_OBJECT_0;
 }

@@ -39,6 +39,8 @@ class EditorProcess {
   // stays hidden is still returned once the wait is over; null only when there is none.
   HWND waitForMainWindow() const;
   bool running() const;
+  // Waits until the editor waits for input again; its X events that came before are then read.
+  bool waitUntilIdle() const;
   // Waits for the process to end; answers whether it did.
   bool waitForExit() const;
   DWORD exitCode() const;

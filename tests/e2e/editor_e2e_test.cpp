@@ -267,8 +267,9 @@ TEST_P(EndingTest, EndsWithExitCodeZeroAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(Endings, EndingTest, ::testing::ValuesIn(kEndings), caseName<Ending>);
 
 // Alt held a moment before F4, as people type it, straight after the keyboard is taken: unless
-// the editor has looked at X's events since the click, Alt is let go under F4 (it was, in about
-// half the runs, when the keyboard was taken by the click alone).
+// the editor has read the X events the click caused, Alt is let go under F4. It was in about half
+// the runs when the keyboard was taken by the click alone, and in most runs of the 32-bit editor
+// with the Tab press but no wait for the editor to wait for input.
 TEST_F(EditorTest, AltHeldBeforeF4EndsItStraightAfterTheKeyboardIsTaken) {
   ASSERT_NO_FATAL_FAILURE(start(kPreparedSettings));
   // Elsewhere than the face, so that the click that takes the keyboard moves the pointer.

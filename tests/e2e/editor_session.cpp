@@ -151,6 +151,7 @@ void EditorTest::takeKeyboard() const {
   pressChord({kTabKey});
   ASSERT_TRUE(waitUntil([&] { return focusedWindow(window_) != before; }))
       << "Tab did not reach the editor: " << whereKeysGo(window_);
+  ASSERT_TRUE(editor_->waitUntilIdle()) << "the editor did not come back to wait for input";
 }
 
 void EditorTest::expectEndedWithoutWriting(const std::string& fileBefore) const {

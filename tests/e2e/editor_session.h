@@ -87,12 +87,13 @@ class EditorTest : public ::testing::Test {
   std::string saveAndRead() const;
   // Clicks the face of the main window where no control is, which activates it.
   void clickFace() const;
-  // Clicks the face, then presses Tab and waits for the focus to move: proof that keys reach the
-  // editor and that it has handled all input before them, the system's own answer to the click
-  // included. Only then may a chord with Alt follow. Under Wine a click moves the X pointer, and
-  // the editor, at its next look at X's events, sets every key X does not see pressed to up: an
-  // Alt sent before that look is let go under the F4 that follows. Neither the foreground window
-  // nor the click's effect shows that the look is over.
+  // Clicks the face, presses Tab and waits for the focus to move, then for the editor to wait for
+  // input again: proof that keys reach the editor, and that it has read the X events the click
+  // caused. Only then may a chord with Alt follow. Under Wine a click moves the X pointer, and the
+  // editor, when it next reads X's events, sets every key X does not see pressed to up: an Alt
+  // sent before that is let go under the F4 that follows. Wine reads them only when the editor is
+  // about to wait, not between its messages, so neither the foreground window nor the handled
+  // Tab shows it has.
   void takeKeyboard() const;
   // Puts the keyboard focus on a control as a person would: the order button by pressing the
   // mouse on it without a click, any other by Tab presses from wherever the focus is.
