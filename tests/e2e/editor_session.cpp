@@ -176,4 +176,7 @@ void EditorTest::focusOn(Child child) const {
   }
   ASSERT_TRUE(waitUntil([&] { return focusedWindow(window_) == control(child); }))
       << "the focus did not reach child " << child + 1;
+  // As after taking the keyboard: the X events the mouse caused are read once the editor waits
+  // for input again, so that keys may follow.
+  ASSERT_TRUE(editor_->waitUntilIdle()) << "the editor did not come back to wait for input";
 }
