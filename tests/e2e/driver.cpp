@@ -209,22 +209,27 @@ void clickControl(HWND control) {
         mouseInput(centre, MOUSEEVENTF_LEFTUP)});
 }
 
-void pressChord(const std::vector<Key>& keys) {
+namespace {
+
+// The presses of the keys from `first` on, then the releases of all of them in reverse.
+std::vector<INPUT> chordFrom(const std::vector<Key>& keys, size_t first) {
   std::vector<INPUT> inputs;
-  for (const Key& key : keys) inputs.push_back(keyInput(key, 0));
+  for (size_t at = first; at < keys.size(); ++at) inputs.push_back(keyInput(keys[at], 0));
   for (auto key = keys.rbegin(); key != keys.rend(); ++key)
     inputs.push_back(keyInput(*key, KEYEVENTF_KEYUP));
-  send(inputs);
+  return inputs;
+}
+
+}  // namespace
+
+void pressChord(const std::vector<Key>& keys) {
+  send(chordFrom(keys, 0));
 }
 
 void pressChordHoldingFirst(const std::vector<Key>& keys, DWORD holdMs) {
   send({keyInput(keys.front(), 0)});
   Sleep(holdMs);
-  std::vector<INPUT> inputs;
-  for (auto key = keys.begin() + 1; key != keys.end(); ++key) inputs.push_back(keyInput(*key, 0));
-  for (auto key = keys.rbegin(); key != keys.rend(); ++key)
-    inputs.push_back(keyInput(*key, KEYEVENTF_KEYUP));
-  send(inputs);
+  send(chordFrom(keys, 1));
 }
 
 void clickAt(HWND window, POINT point) {
