@@ -33,16 +33,26 @@ if(NOT MORVANE_TESTS)
   return()
 endif()
 
+# The Windows table of command lines, run by COMMAND in this tree's prefix. Its programs are
+# console programs and run beside the tests that show windows; only the case that opens a console
+# window of its own takes the tree's display in turn with them.
+function(morvane_cli_win_tests timeout)
+  set(test ${MORVANE_TEST_PREFIX}win.CliCommandLines)
+  set(window_case "ConsoleOfItsOwn.*")
+  add_test(NAME ${test} COMMAND ${ARGN} --gtest_filter=-${window_case})
+  add_test(NAME ${test}.ConsoleWindow COMMAND ${ARGN} --gtest_filter=${window_case})
+  set_tests_properties(${test} ${test}.ConsoleWindow PROPERTIES TIMEOUT ${timeout}
+    ENVIRONMENT "WINEPREFIX=${MORVANE_WINE_PLAIN};MORVANE_CONFIG_PATH=Z:$<TARGET_FILE:morvane-config>")
+  set_tests_properties(${test}.ConsoleWindow PROPERTIES RESOURCE_LOCK ${MORVANE_DISPLAY_LOCK})
+endfunction()
+
 if(WIN32 AND MORVANE_E2E_DRIVER)
   # The 64-bit tree's test program drives this tree's console program, as its end-to-end tests
   # are driven: where 32-bit programs run under an emulator, only the program under test is then
   # emulated (an emulated 32-bit test program crashed in Wine's client, never the console
   # program).
   get_filename_component(driver_directory ${MORVANE_E2E_DRIVER} DIRECTORY)
-  set(test ${MORVANE_TEST_PREFIX}win.CliCommandLines)
-  add_test(NAME ${test} COMMAND ${MORVANE_DRIVER_WINE} ${driver_directory}/cli_win_tests.exe)
-  set_tests_properties(${test} PROPERTIES TIMEOUT 900 ENVIRONMENT
-    "WINEPREFIX=${MORVANE_WINE_PLAIN};MORVANE_CONFIG_PATH=Z:$<TARGET_FILE:morvane-config>")
+  morvane_cli_win_tests(900 ${MORVANE_DRIVER_WINE} ${driver_directory}/cli_win_tests.exe)
 elseif(WIN32)
   # The Windows program runs the host's table of command lines under Wine.
   add_executable(cli_win_tests
@@ -62,10 +72,7 @@ elseif(WIN32)
   add_dependencies(cli_win_tests morvane-config)
   morvane_warnings(cli_win_tests)
   # One run for the whole table: a start of the test program under Wine costs more than a case.
-  set(test ${MORVANE_TEST_PREFIX}win.CliCommandLines)
-  add_test(NAME ${test} COMMAND ${MORVANE_WINE} $<TARGET_FILE:cli_win_tests>)
-  set_tests_properties(${test} PROPERTIES
-    ENVIRONMENT "WINEPREFIX=${MORVANE_WINE_PLAIN}" TIMEOUT 600)
+  morvane_cli_win_tests(600 ${MORVANE_WINE} $<TARGET_FILE:cli_win_tests>)
 else()
   add_executable(cli_tests
     tests/cli/names_test.cpp

@@ -17,19 +17,21 @@ morvane_warnings(planted_library)
 # editor is then emulated, and the driver's waits and reads stay quick.
 set(MORVANE_E2E_DRIVER "" CACHE FILEPATH "Another tree's e2e_tests.exe to drive this editor")
 if(MORVANE_E2E_DRIVER)
-  find_program(MORVANE_DRIVER_WINE NAMES wine64 wine HINTS /usr/lib/wine REQUIRED)
+  find_program(MORVANE_DRIVER_LOADER NAMES wine64 wine HINTS /usr/lib/wine REQUIRED)
+  set(MORVANE_DRIVER_WINE ${MORVANE_IN_TEST_WORLD} ${MORVANE_DRIVER_LOADER})
   add_test(NAME ${MORVANE_TEST_PREFIX}e2e COMMAND ${MORVANE_DRIVER_WINE} ${MORVANE_E2E_DRIVER})
   set(driver_environment "WINEPREFIX=${MORVANE_WINE_PLAIN}"
     "MORVANE_EDITOR_PATH=Z:$<TARGET_FILE:morvane-settings>"
     "MORVANE_CONFIG_PATH=Z:$<TARGET_FILE:morvane-config>"
     "MORVANE_PLANTED_LIBRARY=Z:$<TARGET_FILE:planted_library>"
     "MORVANE_SCREENSHOT_DIR=Z:${MORVANE_SCREENSHOT_DIR}")
-  set_tests_properties(${MORVANE_TEST_PREFIX}e2e PROPERTIES RUN_SERIAL TRUE TIMEOUT 1200
-    ENVIRONMENT "${driver_environment}")
+  set_tests_properties(${MORVANE_TEST_PREFIX}e2e PROPERTIES
+    RESOURCE_LOCK ${MORVANE_DISPLAY_LOCK} TIMEOUT 1200 ENVIRONMENT "${driver_environment}")
   add_test(NAME ${MORVANE_TEST_PREFIX}e2e.contrast
            COMMAND ${MORVANE_DRIVER_WINE} ${MORVANE_E2E_DRIVER} ${contrast_filter})
   list(TRANSFORM driver_environment REPLACE "^WINEPREFIX=.*" "WINEPREFIX=${MORVANE_WINE_CONTRAST}")
-  set_tests_properties(${MORVANE_TEST_PREFIX}e2e.contrast PROPERTIES RUN_SERIAL TRUE TIMEOUT 600
+  set_tests_properties(${MORVANE_TEST_PREFIX}e2e.contrast PROPERTIES
+    RESOURCE_LOCK ${MORVANE_DISPLAY_LOCK} TIMEOUT 600
     ENVIRONMENT "${driver_environment};MORVANE_SCHEME=contrast")
   return()
 endif()
@@ -59,8 +61,8 @@ target_compile_definitions(e2e_tests PRIVATE
   "MORVANE_SCREENSHOT_DIR=\"Z:${MORVANE_SCREENSHOT_DIR}\"")
 morvane_warnings(e2e_tests)
 add_dependencies(e2e_tests morvane-settings morvane-config planted_library)
-# Serial: the tests share one pointer, one keyboard and one foreground window.
-morvane_gtest_layer(e2e_tests e2e 120 ENVIRONMENT "WINEPREFIX=${MORVANE_WINE_PLAIN}" RUN_SERIAL TRUE)
+morvane_gtest_layer(e2e_tests e2e 120 ENVIRONMENT "WINEPREFIX=${MORVANE_WINE_PLAIN}"
+  RESOURCE_LOCK ${MORVANE_DISPLAY_LOCK})
 set(contrast_environment "WINEPREFIX=${MORVANE_WINE_CONTRAST};MORVANE_SCHEME=contrast")
 if(MORVANE_TEST_CASES)
   gtest_discover_tests(e2e_tests
@@ -69,10 +71,11 @@ if(MORVANE_TEST_CASES)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     # One variable a property: the discovered tests would get a list's first item alone.
-    PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT "WINEPREFIX=${MORVANE_WINE_CONTRAST}"
+    PROPERTIES TIMEOUT 120 RESOURCE_LOCK ${MORVANE_DISPLAY_LOCK}
+      ENVIRONMENT "WINEPREFIX=${MORVANE_WINE_CONTRAST}"
       ENVIRONMENT_MODIFICATION "MORVANE_SCHEME=set:contrast")
 else()
   add_test(NAME ${MORVANE_TEST_PREFIX}e2e.contrast COMMAND e2e_tests ${contrast_filter})
-  set_tests_properties(${MORVANE_TEST_PREFIX}e2e.contrast PROPERTIES RUN_SERIAL TRUE TIMEOUT 600
-    ENVIRONMENT "${contrast_environment}")
+  set_tests_properties(${MORVANE_TEST_PREFIX}e2e.contrast PROPERTIES
+    RESOURCE_LOCK ${MORVANE_DISPLAY_LOCK} TIMEOUT 600 ENVIRONMENT "${contrast_environment}")
 endif()

@@ -1,9 +1,13 @@
 # Tests of the Windows build, run under Wine: real files, real controls, the real editor. The
-# Wine environment, the display and the prefixes come from the test script (scripts/wine.sh).
-set(MORVANE_WINE_PLAIN "${CMAKE_BINARY_DIR}/wine/plain" CACHE PATH "Wine prefix: plain X display")
-set(MORVANE_WINE_DESKTOP "${CMAKE_BINARY_DIR}/wine/desktop" CACHE PATH "Wine prefix: virtual desktop")
-set(MORVANE_WINE_CONTRAST "${CMAKE_BINARY_DIR}/wine/contrast" CACHE PATH
-  "Wine prefix: plain X display, high-contrast colour scheme")
+# test script makes the tree's display and prefixes (scripts/wine.sh); the launcher in
+# MORVANE_WINE runs each test in them.
+# The prefixes: plain X display; a virtual desktop; plain display in a high-contrast scheme.
+set(MORVANE_WINE_PLAIN "${MORVANE_WINE_ROOT}/plain")
+set(MORVANE_WINE_DESKTOP "${MORVANE_WINE_ROOT}/desktop")
+set(MORVANE_WINE_CONTRAST "${MORVANE_WINE_ROOT}/contrast")
+# The tree's display has one pointer, one keyboard and one foreground window: the tests that show
+# windows take it in turn, beside the other tree's tests and the console programs' tests.
+set(MORVANE_DISPLAY_LOCK ${MORVANE_TEST_PREFIX}display)
 option(MORVANE_TEST_CASES "One CTest test per test case; off: one per test program" ON)
 
 # Registers a GoogleTest program's cases as tests named <prefix><layer>.<Suite>.<Case>, or the
@@ -53,7 +57,8 @@ target_compile_definitions(win_tests PRIVATE
 add_dependencies(win_tests morvane-settings)
 target_include_directories(win_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 morvane_warnings(win_tests)
-morvane_gtest_layer(win_tests win 1500 ENVIRONMENT "WINEPREFIX=${MORVANE_WINE_PLAIN}")
+morvane_gtest_layer(win_tests win 1500 ENVIRONMENT "WINEPREFIX=${MORVANE_WINE_PLAIN}"
+  RESOURCE_LOCK ${MORVANE_DISPLAY_LOCK})
 
 # The probe and the start-up that relies on it, against two displays: plain Xvfb offers no
 # 800 x 600 mode; a Wine virtual desktop offers it at 60 Hz, so one step. Each needs a prefix of
@@ -73,7 +78,7 @@ foreach(display plain desktop)
   endif()
   set(test ${MORVANE_TEST_PREFIX}win.RefreshProbe.${display}Display)
   add_test(NAME ${test} COMMAND ${MORVANE_WINE} $<TARGET_FILE:probe_tests>)
-  set_tests_properties(${test} PROPERTIES ENVIRONMENT
+  set_tests_properties(${test} PROPERTIES RESOURCE_LOCK ${MORVANE_DISPLAY_LOCK} ENVIRONMENT
     "WINEPREFIX=${prefix};MORVANE_EXPECTED_REFRESH_STEPS=${steps}")
 endforeach()
 include(cmake/e2e.cmake)
@@ -89,7 +94,8 @@ morvane_warnings(soak)
 # that does not exist yet (tests/run/make_run_test.sh).
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   set(test ${MORVANE_TEST_PREFIX}run.MakeRunOnAFreshCloneAndANewPrefix)
-  add_test(NAME ${test} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/run/make_run_test.sh
-                                     ${CMAKE_BINARY_DIR}/make-run-test)
-  set_tests_properties(${test} PROPERTIES RUN_SERIAL TRUE TIMEOUT 2700)
+  add_test(NAME ${test} COMMAND ${MORVANE_IN_TEST_WORLD} bash
+                                 ${PROJECT_SOURCE_DIR}/tests/run/make_run_test.sh
+                                 ${CMAKE_BINARY_DIR}/make-run-test)
+  set_tests_properties(${test} PROPERTIES RESOURCE_LOCK ${MORVANE_DISPLAY_LOCK} TIMEOUT 2700)
 endif()

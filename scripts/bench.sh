@@ -31,7 +31,7 @@ build_trees() {
 
 stop_bench_environment() {
   stop_wine_server "$bench/wine"
-  stop_display
+  stop_displays
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs the test layers of every built tree (host, sanitizers, Windows under Wine, end to end)
-# under one CTest run. Arguments go to ctest.
+# under one CTest run, as many tests at once as the machine has cores: each Windows tree has a
+# display, prefixes and fault folders of its own. Arguments go to ctest. Ends with the slowest
+# tests and one line of counts.
 set -Eeuo pipefail
 cd "$(dirname "$0")/.."
-source scripts/wine.sh
 source scripts/fault-dirs.sh
 report_unexpected_failures
 
@@ -25,16 +26,39 @@ publish_screenshots() {
   done
 }
 
+# The ten tests that took longest, from CTest's lines "  n/N Test #k: name ...   Passed  1.23 sec".
+print_slowest_tests() {  # ctest output
+  echo "Slowest tests:"
+  grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$1" |
+    sed -E 's/^.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/' |
+    sort -rn | head -10 | awk '{ printf "  %8.1f s  %s\n", $1, $2 }'
+}
+
+# One line of counts as CI reads it, from CTest's summary.
+print_counts() {  # ctest output
+  local total failed skipped
+  total=$(sed -nE 's/.* tests failed out of ([0-9]+)$/\1/p' "$1" | tail -1)
+  failed=$(sed -nE 's/.* ([0-9]+) tests failed out of [0-9]+$/\1/p' "$1" | tail -1)
+  skipped=$(grep -cE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Skipped' "$1" || true)
+  [ -n "$total" ] || return 0
+  echo "tests: $((total - failed - skipped)) passed, $failed failed, $skipped skipped"
+}
+
 clean_up() {
-  remove_fault_dirs
+  local root
+  for root in "${prefix_roots[@]}"; do remove_fault_dirs "$root/faults"; done
   stop_test_environment
+  rm -f "${ctest_log:-}"
 }
 
 trap clean_up EXIT
 [ ${#prefix_roots[@]} -eq 0 ] || start_test_environment "${prefix_roots[@]}"
-make_fault_dirs
+for root in "${prefix_roots[@]}"; do make_fault_dirs "$root/faults"; done
 rm -f build/win32/screenshots/*.bmp build/win64/screenshots/*.bmp
+ctest_log=$(mktemp)
 status=0
-ctest --test-dir build --output-on-failure "$@" || status=$?
+ctest --test-dir build --output-on-failure -j"$(nproc)" "$@" | tee "$ctest_log" || status=$?
 publish_screenshots
+print_slowest_tests "$ctest_log"
+print_counts "$ctest_log"
 exit "$status"

@@ -7,7 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/ia32.sh"
 # Quiet Wine, and no Mono or Gecko installer dialogs when a prefix is made. A caller's own
 # settings win.
 wine_environment() {
-  export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+  export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
 }
 
 # Debian's wine script starts the 32-bit loader first, which is emulated on some machines and
@@ -20,23 +20,25 @@ wine64_loader() {
   fi
 }
 
-# Starts Xvfb on a free display number of its own and exports DISPLAY; stop_display ends it.
+# Starts Xvfb on a free display number of its own and exports DISPLAY; stop_displays ends every
+# display started so.
+display_pids=()
 start_display() {  # screen size, e.g. 1024x768
   require_tool Xvfb xvfb
-  display_fifo=$(mktemp -u)
-  mkfifo "$display_fifo"
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$display_fifo" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  local number
-  read -r -t 30 number <"$display_fifo" || fail "Xvfb did not start within 30 s"
-  rm -f "$display_fifo"
+  local fifo number
+  fifo=$(mktemp -u)
+  mkfifo "$fifo" || fail "cannot make a FIFO for Xvfb's display number"
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  display_pids+=($!)
+  read -r -t 30 number <"$fifo" || { rm -f "$fifo"; fail "Xvfb did not start within 30 s"; }
+  rm -f "$fifo"
   export DISPLAY=":$number"
 }
 
-stop_display() {
-  [ -z "${xvfb_pid:-}" ] || kill "$xvfb_pid" 2>/dev/null || true
-  rm -f "${display_fifo:-}"
-  xvfb_pid=""
+stop_displays() {
+  local pid
+  for pid in "${display_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  display_pids=()
 }
 
 # A prefix made while only 64-bit Wine was installed has no 32-bit system and cannot start a
@@ -135,30 +137,47 @@ stop_wine_server() {  # prefix
   WINEPREFIX="$1" wineserver -k 2>/dev/null || true
 }
 
-# The Windows tests' world: a private 1024x768 display and three prefixes under each root, one on
+# The Windows tests' world, one for each root (a tree's build/<tree>/wine): a private 1024x768
+# display, written to ROOT/display for the test launcher (wine-test.sh), and three prefixes: one on
 # the plain display, one with an 800x600-capable virtual desktop, one in a high-contrast colour
-# scheme. Prefixes belong to one display at a time, so a second user (the soak) names roots of its
-# own. WINEPREFIX is the first plain one.
+# scheme. With a display each, the trees' tests run side by side without sharing a pointer, a
+# keyboard or a foreground window. The roots are made side by side too: a prefix's boot takes
+# minutes where 32-bit Wine is emulated. WINEPREFIX and DISPLAY are then the first root's.
+test_roots=()
 test_prefixes=()
 start_test_environment() {  # prefix roots...
   ensure_i386_runs || exit 1
   wine_environment
-  start_display 1024x768
-  local root prefix
-  for root in "$@"; do test_prefixes+=("$root/plain" "$root/desktop" "$root/contrast"); done
+  local root prefix first_display="" makers=() maker
   for root in "$@"; do
-    make_prefix "$root/plain"
-    make_prefix "$root/desktop" desktop 1024x768
-    make_contrast_prefix "$root/plain" "$root/contrast"
+    mkdir -p "$root" || fail "cannot make the directory $root"
+    start_display 1024x768
+    echo "$DISPLAY" >"$root/display"
+    test_roots+=("$root")
+    first_display=${first_display:-$DISPLAY}
+    test_prefixes+=("$root/plain" "$root/desktop" "$root/contrast")
+    make_test_prefixes "$root" &
+    makers+=($!)
   done
-  for prefix in "${test_prefixes[@]}"; do start_wine_server "$prefix"; done
-  export WINEPREFIX="${test_prefixes[0]}"
+  for maker in "${makers[@]}"; do wait "$maker" || fail "the Wine prefixes could not be made"; done
+  for root in "$@"; do
+    DISPLAY=$(<"$root/display")
+    for prefix in "$root/plain" "$root/desktop" "$root/contrast"; do start_wine_server "$prefix"; done
+  done
+  export DISPLAY=$first_display WINEPREFIX="${test_prefixes[0]}"
+}
+
+make_test_prefixes() {  # root
+  make_prefix "$1/plain"
+  make_prefix "$1/desktop" desktop 1024x768
+  make_contrast_prefix "$1/plain" "$1/contrast"
 }
 
 stop_test_environment() {
-  local prefix
+  local prefix root
   for prefix in "${test_prefixes[@]}"; do stop_wine_server "$prefix"; done
-  stop_display
+  for root in "${test_roots[@]}"; do rm -f "$root/display"; done
+  stop_displays
 }
 
 # A Unix path as Windows programs under Wine name it: drive Z: is the Unix root.

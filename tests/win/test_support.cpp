@@ -3,6 +3,7 @@
 #include "tests/win/test_support.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -44,14 +45,17 @@ void removeTree(const std::string& path) {
 
 }  // namespace
 
+// Named after the process and a count, and taken by its creation alone: test programs run side
+// by side in one prefix, and a name reserved as a file and freed again for the directory could be
+// taken by another program in between.
 TemporaryDirectory::TemporaryDirectory() {
   char base[MAX_PATH] = {};
   GetTempPathA(MAX_PATH, base);
-  char unique[MAX_PATH] = {};
-  GetTempFileNameA(base, "mvs", 0, unique);
-  DeleteFileA(unique);
-  CreateDirectoryA(unique, nullptr);
-  path_ = unique;
+  static unsigned made = 0;
+  do {
+    path_ = std::string(base) + "mvs" + std::to_string(GetCurrentProcessId()) + "-" +
+            std::to_string(++made);
+  } while (!CreateDirectoryA(path_.c_str(), nullptr) && GetLastError() == ERROR_ALREADY_EXISTS);
 }
 
 TemporaryDirectory::TemporaryDirectory(const std::string& name) : TemporaryDirectory() {
