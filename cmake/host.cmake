@@ -10,6 +10,7 @@ add_executable(host_tests
   tests/host/corpus_test.cpp
   tests/host/keys_test.cpp
   tests/host/plain_text_test.cpp
+  tests/host/doc_links_test.cpp
   tests/host/catalogues_test.cpp
   tests/host/captions_test.cpp
   ui/catalogues.cpp
