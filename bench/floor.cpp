@@ -13,11 +13,19 @@ void addEntry(HWND list, const char* text) {
   SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
 }
 
+// The fixed texts, then the numbers three characters wide, formatted by the system: the C and
+// C++ libraries' formatting would make the floor heavier than the editor it is measured against.
 void fill(HWND list, const ReferenceList* entries, int column, int refreshSteps) {
-  for (size_t index = 0; index < referenceEntryCount(entries, refreshSteps); ++index) {
-    ReferenceEntryText text;
-    referenceEntryInto(entries, index, column, text);
-    addEntry(list, text);
+  const size_t count = referenceEntryCount(entries, refreshSteps);
+  for (size_t index = 0; index < count; ++index) {
+    if (index < entries->textCount) {
+      addEntry(list, entries->texts[index][column]);
+      continue;
+    }
+    char number[8];
+    const int step = static_cast<int>(index - entries->textCount);
+    wsprintfA(number, "%3d", entries->firstNumber + step * entries->numberStep);
+    addEntry(list, number);
   }
 }
 

@@ -1,7 +1,9 @@
 # The bench (make bench): the floor programs the editor is measured against, and the programs
 # that measure. make test builds the host's parse bench (see host.cmake), and runs none.
 if(WIN32)
-  add_library(bench_floor STATIC bench/floor.cpp tests/common/window_reference.cpp)
+  # The floor takes the window's facts from the reference's header alone: the reference's code
+  # uses the C++ library, whose exception and formatting code would outweigh the editor.
+  add_library(bench_floor STATIC bench/floor.cpp)
   target_link_libraries(bench_floor PUBLIC user32 gdi32)
 
   add_executable(floor-window WIN32 bench/floor_main.cpp)
@@ -20,9 +22,7 @@ if(WIN32)
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     morvane_warnings(${target})
   endforeach()
-  if(MINGW)
-    target_link_options(floor-window PRIVATE -s -Wl,--gc-sections -Wl,--no-insert-timestamp)
-  endif()
+  morvane_release_link(floor-window)
 else()
   include(cmake/parse-bench.cmake)
 endif()

@@ -74,6 +74,10 @@ elseif(WIN32)
   # One run for the whole table: a start of the test program under Wine costs more than a case.
   morvane_cli_win_tests(600 ${MORVANE_WINE} $<TARGET_FILE:cli_win_tests>)
 else()
+  # Preloaded into morvane-config by the writers' tests, to raise a signal inside a call it makes.
+  add_library(raise_in_call SHARED tests/cli/raise_in_call.cpp)
+  target_link_libraries(raise_in_call PRIVATE ${CMAKE_DL_LIBS})
+  morvane_warnings(raise_in_call)
   add_executable(cli_tests
     tests/cli/names_test.cpp
     tests/cli/check_test.cpp
@@ -85,8 +89,9 @@ else()
   target_link_libraries(cli_tests PRIVATE morvane_cli gtest_main)
   target_include_directories(cli_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(cli_tests PRIVATE
-    "MORVANE_CONFIG_PATH=\"$<TARGET_FILE:morvane-config>\"" MORVANE_VERSION="${PROJECT_VERSION}")
-  add_dependencies(cli_tests morvane-config)
+    "MORVANE_CONFIG_PATH=\"$<TARGET_FILE:morvane-config>\"" MORVANE_VERSION="${PROJECT_VERSION}"
+    "MORVANE_RAISE_LIBRARY=\"$<TARGET_FILE:raise_in_call>\"")
+  add_dependencies(cli_tests morvane-config raise_in_call)
   morvane_warnings(cli_tests)
   gtest_discover_tests(cli_tests TEST_PREFIX "${MORVANE_TEST_PREFIX}")
 endif()

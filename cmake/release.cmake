@@ -39,6 +39,14 @@ else()
   set(MORVANE_BITS "32-bit")
 endif()
 
+# A program linked as the shipped ones are: its release code optimised whole, without dead
+# sections, symbols or time stamp.
+function(morvane_release_link target)
+  if(MINGW)
+    target_link_options(${target} PRIVATE -s -Wl,--gc-sections -Wl,--no-insert-timestamp -flto -Os)
+  endif()
+endfunction()
+
 # A shipped program: release code, a version resource made from the project version, linked
 # without dead sections, symbols or time stamp. Listed in release-programs.txt for packing.
 function(morvane_release_program target description)
@@ -49,9 +57,7 @@ function(morvane_release_program target description)
   configure_file("${PROJECT_SOURCE_DIR}/cmake/version.rc.in" "${version_rc}" @ONLY)
   target_sources(${target} PRIVATE "${version_rc}")
   set_target_properties(${target} PROPERTIES OUTPUT_NAME "${MORVANE_PROGRAM_NAME}")
-  if(MINGW)
-    target_link_options(${target} PRIVATE -s -Wl,--gc-sections -Wl,--no-insert-timestamp -flto -Os)
-  endif()
+  morvane_release_link(${target})
   set_property(GLOBAL APPEND PROPERTY MORVANE_RELEASE_PROGRAMS ${target})
 endfunction()
 

@@ -14,6 +14,8 @@ memory_rounds=${MEMORY_ROUNDS:-5}
 results=$bench/results.txt
 # The x86_64 release build names its editor for 64-bit Windows.
 editor_exe=$bench/win/morvane-settings-x64.exe
+config_exe=$bench/win/morvane-config-x64.exe
+floor_exe=$bench/win/floor-window.exe
 
 say() { echo "bench: $*" >&2; }
 
@@ -27,6 +29,22 @@ build_trees() {
     cmake -S . -B "$bench/host" -C cmake/bench-release.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$bench/win" -j"$(nproc)" >/dev/null || fail "building the bench's Windows programs failed"
   cmake --build "$bench/host" -j"$(nproc)" >/dev/null || fail "building the parse bench failed"
+}
+
+# A floor larger than the editor carries code the editor does without, and every ratio against
+# it would flatter the editor: then the bench prints none.
+refuse_a_heavy_floor() {
+  local floor_bytes editor_bytes
+  floor_bytes=$(stat -c %s "$floor_exe")
+  editor_bytes=$(stat -c %s "$editor_exe")
+  [ "$floor_bytes" -le "$editor_bytes" ] ||
+    fail "no ratios: the floor $(basename "$floor_exe") has $floor_bytes bytes," \
+      "more than the editor's $editor_bytes"
+}
+
+# A shipped program's size beside the floor's, in bytes.
+size_record() {  # name, exe
+  echo "size $1 $(stat -c %s "$2" "$floor_exe" | paste -sd ' ')"
 }
 
 stop_bench_environment() {
@@ -57,9 +75,9 @@ measure_memory() {
   for ((round = 0; round < memory_rounds; ++round)); do
     if ((round % 2 == 0)); then
       editor+=("$(private_dirty_kib "$editor_exe" MainWindow)")
-      floor+=("$(private_dirty_kib "$bench/win/floor-window.exe" FloorWindow)")
+      floor+=("$(private_dirty_kib "$floor_exe" FloorWindow)")
     else
-      floor+=("$(private_dirty_kib "$bench/win/floor-window.exe" FloorWindow)")
+      floor+=("$(private_dirty_kib "$floor_exe" FloorWindow)")
       editor+=("$(private_dirty_kib "$editor_exe" MainWindow)")
     fi
   done
@@ -84,7 +102,8 @@ print_table() {
       label["time parse"] = "parse vs memchr line count, 64 MiB"
       label["rate parse"] = "parse vs memchr line count, 64 MiB"
       label["memory private"] = "private memory after start-up"
-      label["size exe"] = "release exe, x86_64"
+      label["size editor"] = "release exe, x86_64: the editor"
+      label["size config"] = "release exe, x86_64: morvane-config"
       part["window"] = "main window"; part["controls"] = "the controls"
       message["paint"] = "WM_PAINT"; message["erase"] = "WM_ERASEBKGND"; message["frame"] = "WM_NCPAINT"
       print machine
@@ -104,7 +123,8 @@ print_table() {
     }
     END {
       print "times: min / median over the rounds, and the ratios of both; counts: per click, for the"
-      print "floor rebuilt plainly / drawn once; memory: Private_Dirty of the Wine process, median."
+      print "floor rebuilt plainly / drawn once; memory: Private_Dirty of the Wine process, median;"
+      print "sizes: each shipped program against the bare window program."
     }' "$results"
 }
 
@@ -112,6 +132,7 @@ machine="$("$wine" --version), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/load
 trap stop_bench_environment EXIT
 say "building release trees in $bench"
 build_trees
+refuse_a_heavy_floor
 : >"$results"
 
 ensure_i386_runs || exit 1
@@ -130,12 +151,12 @@ say "clicks: $click_rounds rounds of editor, plain floor and floor drawn once"
 say "start-ups: $startup_rounds rounds of editor and bare window"
 "$wine" "$bench/win/startup-bench.exe" rounds "$startup_rounds" \
   "$(wine_path "$editor_exe")" \
-  "$(wine_path "$bench/win/floor-window.exe")" >>"$results"
+  "$(wine_path "$floor_exe")" >>"$results"
 
 say "memory: $memory_rounds start-ups of each"
 measure_memory >>"$results"
-echo "size exe $(stat -c %s "$editor_exe" "$bench/win/floor-window.exe" |
-  paste -sd ' ')" >>"$results"
+size_record "editor" "$editor_exe" >>"$results"
+size_record "config" "$config_exe" >>"$results"
 
 cd - >/dev/null
 rm -rf "$run_dir"

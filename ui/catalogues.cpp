@@ -1,6 +1,6 @@
 // What follows from the catalogue's rows without a window: where a display order puts a control,
-// which row a window is, and the Tab ring. Free of platform calls, so that the host build checks
-// them.
+// a list's entries, which row a window is, and the Tab ring. Free of platform calls, so that the
+// host build checks them.
 #include "settings/settings.h"
 #include "ui/controls.h"
 #include "ui/focus.h"
@@ -15,6 +15,21 @@ int controlY(const ControlRow& row, int32_t order) {
 
 int listCaptionY(const ControlRow& row, int32_t order) {
   return orderRowY(order, row.orderItem) + row.list->captionY;
+}
+
+size_t listEntryCount(const DropDownList& list) {
+  return list.textCount + static_cast<size_t>(*list.numberCount);
+}
+
+const char* listEntryText(const DropDownList& list, size_t index, int column,
+                          NumberEntryText& number) {
+  if (index < list.textCount) return list.texts[index][column];
+  const int value = list.firstNumber + static_cast<int>(index - list.textCount) * list.numberStep;
+  number.text[0] = value >= 100 ? static_cast<char>('0' + value / 100) : ' ';
+  number.text[1] = value >= 10 ? static_cast<char>('0' + value % 100 / 10) : ' ';
+  number.text[2] = static_cast<char>('0' + value % 10);
+  number.text[3] = '\0';
+  return number.text;
 }
 
 TableRows<ControlRow> catalogueRows() {

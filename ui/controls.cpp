@@ -34,20 +34,12 @@ void addEntry(HWND list, const char* text) {
   SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
 }
 
-// Three characters, blanks in place of leading zeros: "  8", " 60", "108".
-void addNumberEntry(HWND list, int number) {
-  const char text[4] = {number >= 100 ? static_cast<char>('0' + number / 100) : ' ',
-                        number >= 10 ? static_cast<char>('0' + number % 100 / 10) : ' ',
-                        static_cast<char>('0' + number % 10), '\0'};
-  addEntry(list, text);
-}
-
 void fillList(HWND handle, const DropDownList* list, int column) {
   if (list == nullptr) return;
-  for (size_t index = 0; index < list->textCount; ++index)
-    addEntry(handle, list->texts[index][column]);
-  for (int32_t index = 0; index < *list->numberCount; ++index)
-    addNumberEntry(handle, list->firstNumber + index * list->numberStep);
+  for (size_t index = 0; index < listEntryCount(*list); ++index) {
+    NumberEntryText number;
+    addEntry(handle, listEntryText(*list, index, column, number));
+  }
 }
 
 void renewControl(const ControlRow& row, int column) {

@@ -173,6 +173,19 @@ int controlY(const ControlRow& row, int32_t order);
 // The y of the top of a list's caption in display order `order` (0-5), at 96 DPI.
 int listCaptionY(const ControlRow& row, int32_t order);
 
+// A number entry's text: three characters, blanks in place of leading zeros: "  8", " 60", "108".
+struct NumberEntryText {
+  char text[4];
+};
+
+// The entries a list holds now: its fixed texts, then its numbers.
+size_t listEntryCount(const DropDownList& list);
+
+// A list's entry `index` in language `column` (0 German, 1 English): a fixed text, or a number
+// written into `number`.
+const char* listEntryText(const DropDownList& list, size_t index, int column,
+                          NumberEntryText& number);
+
 // The row of the control whose handle is `handle`; null for none.
 const ControlRow* catalogueRowOf(HWND window);
 

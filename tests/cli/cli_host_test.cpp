@@ -414,6 +414,71 @@ TEST(FileNames, ControlBytesAreEscapedInMessages) {
   EXPECT_EQ(1, std::count(outcome.err.begin(), outcome.err.end(), '\n')) << outcome.err;
 }
 
+// A message about a file stands on one line exactly where a console of 80 columns shows it
+// whole, its letters counted, not its bytes: on the edge and a letter either side of it, with
+// names in ASCII, with umlauts and in Cyrillic (two bytes a letter). Past the edge, the file
+// goes on a line of its own.
+TEST(FileMessages, OneLineExactlyWhereEightyColumnsShowIt) {
+  const std::string statement = "no such file; Save would write the defaults";
+  // "Settings of the game" in Russian: fourteen letters, thirteen of them two bytes long.
+  const std::string russian =
+      u8"\u043d\u0430\u0441\u0442\u0440\u043e\u0439\u043a\u0438-\u0438\u0433\u0440\u044b";
+  // The file's name, and the letters of "morvane-config: NAME: " + statement, counted by hand;
+  // the German names hold three two-byte letters.
+  const std::pair<std::string, size_t> names[] = {
+      {"settings-of-79.ini",                   79},
+      {"settings-for-80.ini",                  80},
+      {"settings-for-081.ini",                 81},
+      {u8"Gr\u00f6\u00dfen\u00e4nderung.ini",  79},
+      {u8"Aufl\u00f6sungsgr\u00f6\u00dfe.ini", 80},
+      {russian + ".ini",                       79},
+      {russian + "-1.ini",                     81},
+  };
+  PosixSandbox sandbox;
+  for (const auto& [name, columns] : names) {
+    SCOPED_TRACE(name);
+    const std::string oneLine = "morvane-config: " + name + ": " + statement;
+    const bool fits = columns <= 80;
+    ASSERT_EQ(fits ? "" : oneLine, lineBeyondTheEdge(oneLine)) << "the case is off the edge";
+    const RunOutcome outcome = sandbox.run({"check", name});
+    EXPECT_EQ(1, outcome.exitCode);
+    EXPECT_EQ(fits ? oneLine + "\n" : "morvane-config: " + statement + "\n" + name + "\n",
+              outcome.err);
+    EXPECT_EQ("", lineBeyondTheEdge(outcome.err));
+  }
+  EXPECT_EQ("", sandbox.listing());
+}
+
+// A statement broken over lines breaks at a blank only before a word that would pass the 80th
+// column, its letters counted, not its bytes: a line of exactly 80 stays whole. Root's refusal
+// of another user's link names the link's full path, so the link's name, in two-byte letters,
+// sets where the words fall.
+TEST(FileMessages, AStatementBreaksOnlyBeforeAWordPastTheEdge) {
+  if (geteuid() != 0) GTEST_SKIP() << "the refusal that names a path is root's";
+  const passwd* nobody = getpwnam("nobody");
+  ASSERT_NE(nullptr, nobody);
+  PosixSandbox sandbox;
+  // The letters of the link's full path, and the lines after it: the path and " belongs to
+  // another" make 80 letters with the first, 81 with the second.
+  const std::pair<size_t, std::string> paths[] = {
+      {61, " belongs to another\nuser\n"},
+      {62, " belongs to\nanother user\n"},
+  };
+  for (const auto& [letters, rest] : paths) {
+    if (sandbox.path().size() + 2 > letters) GTEST_SKIP() << "the test's directory is too deep";
+    std::string name;
+    for (size_t letter = sandbox.path().size() + 1; letter < letters; ++letter) name += u8"\u00f6";
+    const std::string link = sandbox.pathOf(name);
+    ASSERT_EQ(0, symlink("elsewhere", link.c_str()));
+    ASSERT_EQ(0, lchown(link.c_str(), nobody->pw_uid, nobody->pw_gid));
+    const RunOutcome outcome = sandbox.run({"set", "--file", name, "fsaa=4x"});
+    EXPECT_EQ(3, outcome.exitCode);
+    EXPECT_EQ(
+        "morvane-config: root does not write through it: the link\n" + link + rest + name + "\n",
+        outcome.err);
+  }
+}
+
 std::string linkTarget(const std::string& path) {
   char target[4096] = {};
   const ssize_t length = readlink(path.c_str(), target, sizeof target - 1);

@@ -9,7 +9,9 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,20 +21,55 @@
 
 namespace {
 
-// Starts morvane-config with its output thrown away; the caller waits for it.
-pid_t startConfig(const std::vector<std::string>& arguments) {
+// The test's environment with `added` ("NAME=value") in place of any variable of the same name.
+std::vector<std::string> environmentWith(const std::vector<std::string>& added) {
+  std::vector<std::string> variables = added;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    const std::string entry = *variable;
+    const std::string name = entry.substr(0, entry.find('=') + 1);
+    const bool replaced = std::any_of(added.begin(), added.end(), [&](const std::string& a) {
+      return a.compare(0, name.size(), name) == 0;
+    });
+    if (!replaced) variables.push_back(entry);
+  }
+  return variables;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& text : strings) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Starts morvane-config with its output thrown away and `environment` added to the test's; the
+// caller waits for it. The signals that ask a process to end reach it as they reach a program
+// a shell starts in the foreground, even where the test runs with them ignored or blocked.
+pid_t startConfig(const std::vector<std::string>& arguments,
+                  const std::vector<std::string>& environment = {}) {
   std::vector<std::string> all{MORVANE_CONFIG_PATH};
   all.insert(all.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& argument : all) argv.push_back(argument.data());
-  argv.push_back(nullptr);
+  std::vector<std::string> variables = environmentWith(environment);
+  std::vector<char*> argv = pointersTo(all);
+  std::vector<char*> envp = pointersTo(variables);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t endingSignals, none;
+  sigemptyset(&endingSignals);
+  sigemptyset(&none);
+  for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&endingSignals, signalNumber);
+  posix_spawnattr_setsigdefault(&attributes, &endingSignals);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
   pid_t child = -1;
-  if (posix_spawn(&child, MORVANE_CONFIG_PATH, &actions, nullptr, argv.data(), environ) != 0)
+  if (posix_spawn(&child, MORVANE_CONFIG_PATH, &actions, &attributes, argv.data(), envp.data()) !=
+      0)
     child = -1;
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   return child;
 }
@@ -96,15 +133,86 @@ TEST(Writers, TheNextWriterRemovesADeadWritersTemporaryFile) {
   EXPECT_EQ(canonicalSettingsFile(), sandbox.readFile("quenlix.ini"));
 }
 
+// The file as `set texture-memory=MB` writes it, from the defaults, and with fsaa=2x after.
+std::string fileWithMemory(const char* digits, bool fsaaAfter = false) {
+  if (!fsaaAfter)
+    return canonicalSettingsFile({
+        {"MEM:", digits}
+    });
+  return canonicalSettingsFile({
+      {"MEM:",  digits},
+      {"FSAA:", "2"   }
+  });
+}
+
+// A moment of a set, as the preloaded library names it, and what a signal there leaves. SIGINT,
+// SIGTERM and SIGHUP are held while the temporary file exists: before it, they end the writer
+// with the old file; once it exists, only after the new file is in place. Either way nothing
+// else stays. SIGKILL cannot be held: up to the rename it leaves the old file and the temporary
+// one, which the next writer removes.
+struct Moment {
+  const char* at;
+  bool askedToEndGivesNew;
+  bool killedGivesNew;
+  bool killedLeavesTemporary;
+};
+// clang-format off
+constexpr Moment moments[] = {
+    {"before flock",    false, false, false},
+    {"after flock",     false, false, false},
+    {"before write",    true,  false, true },
+    {"after write",     true,  false, true },
+    {"before fsync",    true,  false, true },
+    {"before renameat", true,  false, true },
+    {"after renameat",  true,  true,  false},
+};
+// clang-format on
+
+// Each signal raised inside each call of a set that replaces the file, through a preloaded
+// library: the file is the old one or the new one, whole, as the moment decides; the writer
+// always ends by the signal, never as if none had come; what a SIGKILL left, the next writer
+// removes.
+TEST(Writers, InterruptedAtAnyMomentTheFileIsWholeAndNothingStays) {
+  PosixSandbox sandbox;
+  const std::string file = sandbox.pathOf("quenlix.ini");
+  const std::string oldBytes = fileWithMemory("020");
+  const std::string newBytes = fileWithMemory("064");
+  for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
+    for (const Moment& moment : moments) {
+      SCOPED_TRACE(std::string(strsignal(signalNumber)) + " " + moment.at);
+      sandbox.writeFile("quenlix.ini", oldBytes);
+      const pid_t writer = startConfig({"set", "--file", file, "texture-memory=64"},
+                                       {std::string("LD_PRELOAD=") + MORVANE_RAISE_LIBRARY,
+                                        std::string("MORVANE_RAISE_AT=") + moment.at,
+                                        "MORVANE_RAISE_SIGNAL=" + std::to_string(signalNumber)});
+      ASSERT_GT(writer, 0);
+      const int status = waitFor(writer);
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber)
+          << (WIFEXITED(status) ? "exited with " + std::to_string(WEXITSTATUS(status))
+                                : "ended by signal " + std::to_string(WTERMSIG(status)));
+      const bool killed = signalNumber == SIGKILL;
+      const bool isNew = killed ? moment.killedGivesNew : moment.askedToEndGivesNew;
+      EXPECT_EQ(isNew ? newBytes : oldBytes, sandbox.readFile("quenlix.ini"));
+      const bool temporaryStays = killed && moment.killedLeavesTemporary;
+      EXPECT_EQ(temporaryStays ? ".morvane-config.tmp\nquenlix.ini\n" : "quenlix.ini\n",
+                sandbox.listing());
+      ASSERT_EQ(0, sandbox.run({"set", "fsaa=2x"}).exitCode);
+      EXPECT_EQ("quenlix.ini\n", sandbox.listing());
+      EXPECT_EQ(fileWithMemory(isNew ? "064" : "020", true), sandbox.readFile("quenlix.ini"));
+    }
+  }
+}
+
 void sleepMicroseconds(long microseconds) {
   timespec pause{microseconds / 1000000, (microseconds % 1000000) * 1000};
   nanosleep(&pause, nullptr);
 }
 
-// Each signal at random moments of a set: the file is always the old one or the new one,
-// whole; SIGINT, SIGTERM and SIGHUP leave nothing else, and end the process as they would
-// have; after a SIGKILL the next writer leaves nothing else.
-TEST(Writers, InterruptedAtAnyMomentTheFileIsWholeAndNothingStays) {
+// Each signal at random moments of a set, from start-up to exit: the file is always the old
+// one or the new one, whole; SIGINT, SIGTERM and SIGHUP leave nothing else, and end the process
+// as they would have unless it had finished first; after a SIGKILL the next writer leaves
+// nothing else.
+TEST(Writers, InterruptedAtRandomMomentsTheFileIsWholeAndNothingStays) {
   PosixSandbox sandbox;
   const std::string file = sandbox.pathOf("quenlix.ini");
   const auto start = std::chrono::steady_clock::now();

@@ -1,4 +1,4 @@
-// What follows from the window's reference without a window: rows, list entries, the Tab ring.
+// What follows from the window's reference without a window: captions, list entries, the Tab ring.
 #include "tests/common/window_reference.h"
 
 #include <cstdio>
@@ -16,21 +16,6 @@ void copy(const char* from, ReferenceEntryText& text) {
 
 }  // namespace
 
-int referenceY(const ReferenceControl& control, int order) {
-  const OrderRowsY& rows = referenceOrderRows[order];
-  switch (control.orderRow) {
-    case OrderRow::framerate:
-      return rows.framerate;
-    case OrderRow::clock:
-      return rows.clockList;
-    case OrderRow::textureMass:
-      return rows.textureMass;
-    case OrderRow::none:
-      break;
-  }
-  return control.y;
-}
-
 std::vector<ReferenceCaption> referenceCaptions() {
   std::vector<ReferenceCaption> captions(std::begin(referencePanelTitles),
                                          std::end(referencePanelTitles));
@@ -43,12 +28,6 @@ std::vector<ReferenceCaption> referenceCaptions() {
           {control.list->caption[0], control.list->caption[1]}
       });
   return captions;
-}
-
-size_t referenceEntryCount(const ReferenceList* list, int refreshSteps) {
-  if (list == nullptr) return 0;
-  const int numbers = list->numberCount == asManyAsRefreshSteps ? refreshSteps : list->numberCount;
-  return list->textCount + static_cast<size_t>(numbers);
 }
 
 void referenceEntryInto(const ReferenceList* list, size_t index, int column,

@@ -185,7 +185,20 @@ inline bool isReferenceCheckBox(const ReferenceControl& control) {
 }
 
 // The y of a control in display order `order` (0-5).
-int referenceY(const ReferenceControl& control, int order);
+constexpr int referenceY(const ReferenceControl& control, int order) {
+  const OrderRowsY& rows = referenceOrderRows[order];
+  switch (control.orderRow) {
+    case OrderRow::framerate:
+      return rows.framerate;
+    case OrderRow::clock:
+      return rows.clockList;
+    case OrderRow::textureMass:
+      return rows.textureMass;
+    case OrderRow::none:
+      break;
+  }
+  return control.y;
+}
 
 // Every caption in the order they are painted: the panels' titles, then the lists' captions in
 // creation order.
@@ -193,7 +206,11 @@ std::vector<ReferenceCaption> referenceCaptions();
 
 // The entries of a list in language `column` (0 German, 1 English); the refresh list holds
 // "auto" and `refreshSteps` rates.
-size_t referenceEntryCount(const ReferenceList* list, int refreshSteps);
+constexpr size_t referenceEntryCount(const ReferenceList* list, int refreshSteps) {
+  if (list == nullptr) return 0;
+  const int numbers = list->numberCount == asManyAsRefreshSteps ? refreshSteps : list->numberCount;
+  return list->textCount + static_cast<size_t>(numbers);
+}
 using ReferenceEntryText = char[16];
 void referenceEntryInto(const ReferenceList* list, size_t index, int column,
                         ReferenceEntryText& text);

@@ -3,7 +3,6 @@
 // field shows here first.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <iterator>
 #include <set>
 #include <string>
@@ -135,14 +134,10 @@ ControlKind kindOfStyle(unsigned long style) {
   }
 }
 
-// A list's entry as the builder adds it: a fixed text, or a number three characters wide.
+// A list's entry as the builder adds it.
 std::string entryText(const DropDownList& list, size_t index, int column) {
-  if (index < list.textCount) return list.texts[index][column];
-  char text[8];
-  std::snprintf(text, sizeof text, "%3d",
-                static_cast<int>(list.firstNumber +
-                                 static_cast<int32_t>(index - list.textCount) * list.numberStep));
-  return text;
+  NumberEntryText number;
+  return listEntryText(list, index, column, number);
 }
 
 std::string textOf(const char* text) {
@@ -198,7 +193,7 @@ TEST(ControlCatalogue, ListEntriesCaptionsAndTitlesMatchTheReference) {
     for (const int32_t steps : {0, 1, 28}) {
       refreshStepCount = steps;
       const size_t count = referenceEntryCount(expected.list, steps);
-      ASSERT_EQ(count, list->textCount + static_cast<size_t>(*list->numberCount));
+      ASSERT_EQ(count, listEntryCount(*list));
       for (size_t index = 0; index < count; ++index)
         for (int column = 0; column < 2; ++column)
           EXPECT_EQ(referenceEntry(expected.list, index, column), entryText(*list, index, column))
