@@ -6,7 +6,6 @@
 
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "settings/settings.h"
@@ -298,26 +297,44 @@ TEST(LongPaths, APathLongerThanALineIsNotBroken) {
 }
 
 // The causes that take a file system of their own, from the test script: a directory not even
-// root may write to, and (as root) a full disk. Each is told in the program's own words.
-TEST(WindowsFileRefusals, AFullDiskAndARefusedDirectoryAreToldInOwnWords) {
-  const std::pair<const char*, std::string> places[] = {
-      {"MORVANE_READONLY_DIR", "cannot replace it: access to it is refused"},
-      {"MORVANE_FULL_DIR",     "cannot replace it: the disk is full"       },
-  };
-  for (const auto& [variable, problem] : places) {
-    SCOPED_TRACE(variable);
-    char directory[MAX_PATH] = {};
-    if (GetEnvironmentVariableA(variable, directory, MAX_PATH) == 0) continue;
-    const std::string file = std::string(directory) + "\\quenlix.ini";
-    const std::string before = readWholeFile(file);
-    WinSandbox sandbox;
-    const RunOutcome outcome = sandbox.run({"set", "--file", file, "fsaa=4x"});
-    EXPECT_EQ(3, outcome.exitCode);
-    EXPECT_NE(std::string::npos, readAsOneLine(outcome.err).find(problem)) << outcome.err;
-    EXPECT_EQ("", lineBeyondTheEdge(outcome.err)) << outcome.err;
-    EXPECT_EQ(before, readWholeFile(file));
-  }
+// root may write to, and (as root) a full disk. Each is told in the program's own words. A folder
+// the script could not make is a case that cannot run here, and says so.
+struct FaultFolder {
+  const char* name;
+  const char* variable;
+  const char* problem;
+};
+
+const FaultFolder faultFolders[] = {
+    {"RefusedDirectory", "MORVANE_READONLY_DIR", "cannot replace it: access to it is refused"},
+    {"FullDisk",         "MORVANE_FULL_DIR",     "cannot replace it: the disk is full"       },
+};
+
+class FaultFolderRefusals : public testing::TestWithParam<FaultFolder> {};
+
+TEST_P(FaultFolderRefusals, AreToldInOwnWords) {
+  const FaultFolder& place = GetParam();
+  char directory[MAX_PATH] = {};
+  if (GetEnvironmentVariableA(place.variable, directory, MAX_PATH) == 0)
+    GTEST_SKIP() << place.variable
+                 << " is not set: scripts/test.sh makes that folder (a full disk only as root, "
+                    "where tmpfs can be mounted)";
+  const std::string file = std::string(directory) + "\\quenlix.ini";
+  const std::string before = readWholeFile(file);
+  WinSandbox sandbox;
+  const RunOutcome outcome = sandbox.run({"set", "--file", file, "fsaa=4x"});
+  EXPECT_EQ(3, outcome.exitCode);
+  EXPECT_NE(std::string::npos, readAsOneLine(outcome.err).find(place.problem)) << outcome.err;
+  EXPECT_EQ("", lineBeyondTheEdge(outcome.err)) << outcome.err;
+  EXPECT_EQ(before, readWholeFile(file));
 }
+
+void PrintTo(const FaultFolder& place, std::ostream* out) {
+  *out << place.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, FaultFolderRefusals, testing::ValuesIn(faultFolders),
+                         [](const testing::TestParamInfo<FaultFolder>& c) { return c.param.name; });
 
 // Every character cell of a console's screen, row after row, as UTF-8.
 std::wstring consoleCells(HANDLE screen) {
