@@ -12,6 +12,7 @@
 #include "settings/display_modes_win.h"
 #include "tests/cli/cli_cases.h"
 #include "tests/cli/win_sandbox.h"
+#include "tests/common/cli_reference.h"
 #include "tests/common/expected_file.h"
 #include "tests/win/console_run.h"
 #include "tests/win/test_support.h"
@@ -410,6 +411,35 @@ TEST(ConsoleOutput, APathBeyondTheCodePageShowsAsTyped) {
   ASSERT_GE(rows.size(), expected.size()) << console.shown();
   EXPECT_EQ(expected, std::vector<std::string>(rows.end() - expected.size(), rows.end()))
       << console.shown();
+}
+
+// What the program handed the console, line ends included: with processed output off a console
+// puts a CR or an LF in a cell as it came instead of acting on it. The cells are read as one
+// run, without the blanks after the last character.
+std::string charactersHanded(HANDLE screen) {
+  std::wstring cells = consoleCells(screen);
+  cells.erase(cells.find_last_not_of(L' ') + 1);
+  return utf8Of(cells);
+}
+
+// A console in its usual mode starts a new row on a bare LF as on CR LF, so a lost CR does not
+// show there; where LF only moves down, every later line would stand shifted. Every line the
+// program hands the console, output and errors, ends in CR LF.
+TEST(ConsoleOutput, EveryLineEndsInCrLf) {
+  TemporaryDirectory folder;
+  OwnConsole console;
+  ASSERT_NE(INVALID_HANDLE_VALUE, console.screen());
+  ASSERT_TRUE(SetConsoleMode(console.screen(), ENABLE_WRAP_AT_EOL_OUTPUT));
+
+  const ConsoleOutcome show =
+      runInConsole(configProgram(), {"show"}, folder.path(), console.screen());
+  ASSERT_TRUE(show.started) << show.startError;
+  EXPECT_EQ(1u, show.exitCode);
+  std::string expected;
+  for (const ReferenceOption& option : referenceOptions)
+    expected += std::string(option.name) + " " + option.defaultShown + "\r\n";
+  expected += "morvane-config: quenlix.ini: no such file; these are the defaults\r\n";
+  EXPECT_EQ(expected, squeezed(charactersHanded(console.screen())));
 }
 
 size_t consoleWidth(HANDLE screen) {
