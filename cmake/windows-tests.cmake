@@ -40,6 +40,7 @@ add_executable(win_tests
   tests/win/accessible_names_win_test.cpp
   tests/win/system_library_win_test.cpp
   tests/win/client_picture.cpp
+  tests/win/console_run.cpp
   tests/win/editor_fixture.cpp
   tests/win/import_patch.cpp
   tests/win/message_watch.cpp

@@ -538,14 +538,6 @@ void addOversizeFiles(std::vector<CliCase>& cases) {
 
 // clang-format on
 
-// Runs of blanks as one, so a test need not know the column widths.
-std::string squeezed(const std::string& line) {
-  std::string out;
-  for (char c : line)
-    if (c != ' ' || out.empty() || out.back() != ' ') out += c;
-  return out;
-}
-
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -699,6 +691,13 @@ void runCliCase(const CliCase& c, Sandbox& sandbox) {
     if (!entry.directory) {
       EXPECT_EQ(entry.bytes, sandbox.readFile(entry.name)) << entry.name;
     }
+}
+
+std::string squeezed(const std::string& text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+  return out;
 }
 
 std::string readAsOneLine(const std::string& text) {

@@ -98,6 +98,9 @@ void runCliCase(const CliCase& c, Sandbox& sandbox);
 // The case's name as GoogleTest takes it.
 std::string cliCaseName(const testing::TestParamInfo<CliCase>& testCase);
 
+// Runs of blanks as one, so a test need not know the column widths.
+std::string squeezed(const std::string& text);
+
 // A message as a person reads it: its lines joined by blanks, so that a statement broken at a
 // blank, or a file moved to a line of its own, is still found whole.
 std::string readAsOneLine(const std::string& text);

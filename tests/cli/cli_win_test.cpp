@@ -6,13 +6,13 @@
 
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "settings/settings.h"
 #include "settings/display_modes_win.h"
 #include "tests/cli/cli_cases.h"
 #include "tests/cli/win_sandbox.h"
+#include "tests/common/cli_reference.h"
 #include "tests/common/expected_file.h"
 #include "tests/win/console_run.h"
 #include "tests/win/test_support.h"
@@ -298,26 +298,44 @@ TEST(LongPaths, APathLongerThanALineIsNotBroken) {
 }
 
 // The causes that take a file system of their own, from the test script: a directory not even
-// root may write to, and (as root) a full disk. Each is told in the program's own words.
-TEST(WindowsFileRefusals, AFullDiskAndARefusedDirectoryAreToldInOwnWords) {
-  const std::pair<const char*, std::string> places[] = {
-      {"MORVANE_READONLY_DIR", "cannot replace it: access to it is refused"},
-      {"MORVANE_FULL_DIR",     "cannot replace it: the disk is full"       },
-  };
-  for (const auto& [variable, problem] : places) {
-    SCOPED_TRACE(variable);
-    char directory[MAX_PATH] = {};
-    if (GetEnvironmentVariableA(variable, directory, MAX_PATH) == 0) continue;
-    const std::string file = std::string(directory) + "\\quenlix.ini";
-    const std::string before = readWholeFile(file);
-    WinSandbox sandbox;
-    const RunOutcome outcome = sandbox.run({"set", "--file", file, "fsaa=4x"});
-    EXPECT_EQ(3, outcome.exitCode);
-    EXPECT_NE(std::string::npos, readAsOneLine(outcome.err).find(problem)) << outcome.err;
-    EXPECT_EQ("", lineBeyondTheEdge(outcome.err)) << outcome.err;
-    EXPECT_EQ(before, readWholeFile(file));
-  }
+// root may write to, and (as root) a full disk. Each is told in the program's own words. A folder
+// the script could not make is a case that cannot run here, and says so.
+struct FaultFolder {
+  const char* name;
+  const char* variable;
+  const char* problem;
+};
+
+const FaultFolder faultFolders[] = {
+    {"RefusedDirectory", "MORVANE_READONLY_DIR", "cannot replace it: access to it is refused"},
+    {"FullDisk",         "MORVANE_FULL_DIR",     "cannot replace it: the disk is full"       },
+};
+
+class FaultFolderRefusals : public testing::TestWithParam<FaultFolder> {};
+
+TEST_P(FaultFolderRefusals, AreToldInOwnWords) {
+  const FaultFolder& place = GetParam();
+  char directory[MAX_PATH] = {};
+  if (GetEnvironmentVariableA(place.variable, directory, MAX_PATH) == 0)
+    GTEST_SKIP() << place.variable
+                 << " is not set: scripts/test.sh makes that folder (a full disk only as root, "
+                    "where tmpfs can be mounted)";
+  const std::string file = std::string(directory) + "\\quenlix.ini";
+  const std::string before = readWholeFile(file);
+  WinSandbox sandbox;
+  const RunOutcome outcome = sandbox.run({"set", "--file", file, "fsaa=4x"});
+  EXPECT_EQ(3, outcome.exitCode);
+  EXPECT_NE(std::string::npos, readAsOneLine(outcome.err).find(place.problem)) << outcome.err;
+  EXPECT_EQ("", lineBeyondTheEdge(outcome.err)) << outcome.err;
+  EXPECT_EQ(before, readWholeFile(file));
 }
+
+void PrintTo(const FaultFolder& place, std::ostream* out) {
+  *out << place.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, FaultFolderRefusals, testing::ValuesIn(faultFolders),
+                         [](const testing::TestParamInfo<FaultFolder>& c) { return c.param.name; });
 
 // Every character cell of a console's screen, row after row, as UTF-8.
 std::wstring consoleCells(HANDLE screen) {
@@ -393,6 +411,35 @@ TEST(ConsoleOutput, APathBeyondTheCodePageShowsAsTyped) {
   ASSERT_GE(rows.size(), expected.size()) << console.shown();
   EXPECT_EQ(expected, std::vector<std::string>(rows.end() - expected.size(), rows.end()))
       << console.shown();
+}
+
+// What the program handed the console, line ends included: with processed output off a console
+// puts a CR or an LF in a cell as it came instead of acting on it. The cells are read as one
+// run, without the blanks after the last character.
+std::string charactersHanded(HANDLE screen) {
+  std::wstring cells = consoleCells(screen);
+  cells.erase(cells.find_last_not_of(L' ') + 1);
+  return utf8Of(cells);
+}
+
+// A console in its usual mode starts a new row on a bare LF as on CR LF, so a lost CR does not
+// show there; where LF only moves down, every later line would stand shifted. Every line the
+// program hands the console, output and errors, ends in CR LF.
+TEST(ConsoleOutput, EveryLineEndsInCrLf) {
+  TemporaryDirectory folder;
+  OwnConsole console;
+  ASSERT_NE(INVALID_HANDLE_VALUE, console.screen());
+  ASSERT_TRUE(SetConsoleMode(console.screen(), ENABLE_WRAP_AT_EOL_OUTPUT));
+
+  const ConsoleOutcome show =
+      runInConsole(configProgram(), {"show"}, folder.path(), console.screen());
+  ASSERT_TRUE(show.started) << show.startError;
+  EXPECT_EQ(1u, show.exitCode);
+  std::string expected;
+  for (const ReferenceOption& option : referenceOptions)
+    expected += std::string(option.name) + " " + option.defaultShown + "\r\n";
+  expected += "morvane-config: quenlix.ini: no such file; these are the defaults\r\n";
+  EXPECT_EQ(expected, squeezed(charactersHanded(console.screen())));
 }
 
 size_t consoleWidth(HANDLE screen) {

@@ -246,6 +246,61 @@ TEST_F(AccessibleNames, TheNameIsTheCaptionThroughIDispatchToo) {
   object->Release();
 }
 
+VARIANT childId(LONG id) {
+  VARIANT child = itself();
+  child.lVal = id;
+  return child;
+}
+
+// The name read late-bound, as a script reads it, of the child `id`.
+Answer invokedName(IAccessible* object, LONG id) {
+  VARIANT child = childId(id);
+  DISPPARAMS parameters{&child, nullptr, 1, 0};
+  VARIANT result;
+  VariantInit(&result);
+  const HRESULT answer =
+      object->Invoke(DISPID_ACC_NAME, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET,
+                     &parameters, &result, nullptr, nullptr);
+  if (result.vt == VT_BSTR) return textAnswer(answer, result.bstrVal);
+  VariantClear(&result);
+  return textAnswer(answer, nullptr);
+}
+
+Answer nameOfChild(IAccessible* object, LONG id) {
+  BSTR name = nullptr;
+  const HRESULT answer = object->get_accName(childId(id), &name);
+  return textAnswer(answer, name);
+}
+
+// The list itself is named by its caption; its children (the system's: the shown item, the
+// button, the drop-down part, as many as the system's object has) keep the names the system's
+// object gives them, whether asked directly or late-bound, and one past the last is refused
+// alike.
+TEST_F(AccessibleNames, OnlyTheListItselfIsNamedByItsCaptionOnEveryPath) {
+  const std::vector<HWND> children = childWindows();
+  for (size_t index = 0; index < referenceControlCount; ++index) {
+    const ReferenceControl& list = referenceControls[index];
+    if (!isReferenceList(list)) continue;
+    SCOPED_TRACE(list.name);
+    IAccessible* object = objectOf(children[index]);
+    ASSERT_NE(nullptr, object);
+    IAccessible* standard = nullptr;
+    ASSERT_EQ(S_OK, CreateStdAccessibleObject(children[index], OBJID_CLIENT, IID_IAccessible,
+                                              reinterpret_cast<void**>(&standard)));
+    LONG childCount = 0;
+    EXPECT_EQ(S_OK, standard->get_accChildCount(&childCount));
+    for (LONG id = CHILDID_SELF; id <= childCount + 1; ++id) {
+      SCOPED_TRACE("child " + std::to_string(id));
+      const Answer expected =
+          id == CHILDID_SELF ? Answer{S_OK, list.list->caption[0]} : nameOfChild(standard, id);
+      EXPECT_EQ(expected, nameOfChild(object, id));
+      EXPECT_EQ(expected, invokedName(object, id));
+    }
+    standard->Release();
+    object->Release();
+  }
+}
+
 // A code page where a character takes two bytes, played for the conversion the code under test
 // makes: each pair of bytes is one character (0x4E00 plus the first byte), so a caption of n bytes
 // is (n + 1) / 2 characters. The code pages asked for are kept.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "settings/held_file.h"
 #include "settings/settings.h"
@@ -56,19 +57,74 @@ TEST(LoadSettings, MissingFileGivesDefaultsAndKeepsLanguage) {
   EXPECT_EQ("", directoryListing()) << "reading must create nothing";
 }
 
-// A game holds the file for its whole session: after the wait, the defaults and the reason,
-// and the file is marked unread for Save. The wait has an end (one second; five leave room for a
-// loaded machine).
+// The read's tries of the settings file and its pauses between them, through this program's
+// imports of CreateFileW and Sleep. A pause is counted, not waited, so no clock is needed; the
+// hold in `holder`, if any, is let go after `pausesBeforeLettingGo` pauses, so a read that would
+// try for ever ends with the file read instead of hanging the test.
+namespace readTries {
+
+int tries;
+std::vector<DWORD> pauses;
+HANDLE holder = INVALID_HANDLE_VALUE;
+size_t pausesBeforeLettingGo;
+decltype(&CreateFileW) realCreateFileW;
+
+HANDLE WINAPI createFile(LPCWSTR path, DWORD access, DWORD sharing, LPSECURITY_ATTRIBUTES security,
+                         DWORD disposition, DWORD flags, HANDLE templateFile) {
+  if ((access & GENERIC_READ) != 0 && std::wstring(path).find(L"quenlix.ini") != std::wstring::npos)
+    ++tries;
+  return realCreateFileW(path, access, sharing, security, disposition, flags, templateFile);
+}
+
+void WINAPI countedPause(DWORD ms) {
+  pauses.push_back(ms);
+  if (pauses.size() == pausesBeforeLettingGo && holder != INVALID_HANDLE_VALUE) {
+    CloseHandle(holder);
+    holder = INVALID_HANDLE_VALUE;
+  }
+}
+
+class Watching {
+ public:
+  Watching() {
+    realCreateFileW = opens_.original();
+    tries = 0;
+    pauses.clear();
+  }
+  bool patched() const { return opens_.patched() && pauses_.patched(); }
+
+ private:
+  const ImportPatch<decltype(&CreateFileW)> opens_{"kernel32.dll", "CreateFileW", createFile};
+  const ImportPatch<decltype(&Sleep)> pauses_{"kernel32.dll", "Sleep", countedPause};
+};
+
+}  // namespace readTries
+
+// The plan the product documents for a held file: a try, then one more after each pause of
+// heldFileRetryMs until heldFileWaitMs have passed.
+constexpr size_t kPlannedPauses = heldFileWaitMs / heldFileRetryMs;
+
+// A game holds the file for its whole session: after the planned tries, the defaults and the
+// reason, and the file is marked unread for Save. The hold outlasts the plan, and is let go
+// only once the read has tried twice as long: a wait without an end then reads the file.
 TEST(LoadSettings, FileHeldOpenWithoutSharingGivesDefaultsAndTheReason) {
   ScratchDirectory scratch;
   writeWholeFile("quenlix.ini", "MEM:064\r\nSPRACHE:1\r\n");
-  HANDLE holder = holdFile("quenlix.ini");
-  ASSERT_NE(INVALID_HANDLE_VALUE, holder);
+  readTries::holder = holdFile("quenlix.ini");
+  ASSERT_NE(INVALID_HANDLE_VALUE, readTries::holder);
+  readTries::pausesBeforeLettingGo = 2 * kPlannedPauses;
   scrambleRecord(0);
-  const ULONGLONG start = GetTickCount64();
-  EXPECT_EQ(DWORD{ERROR_SHARING_VIOLATION}, loadSettings());
-  EXPECT_LT(GetTickCount64() - start, 5000u);
-  CloseHandle(holder);
+  DWORD error = ERROR_SUCCESS;
+  {
+    const readTries::Watching watching;
+    ASSERT_TRUE(watching.patched());
+    error = loadSettings();
+  }
+  if (readTries::holder != INVALID_HANDLE_VALUE) CloseHandle(readTries::holder);
+  readTries::holder = INVALID_HANDLE_VALUE;
+  EXPECT_EQ(DWORD{ERROR_SHARING_VIOLATION}, error) << "the read outlasted the hold";
+  EXPECT_EQ(static_cast<int>(kPlannedPauses) + 1, readTries::tries);
+  EXPECT_EQ(std::vector<DWORD>(kPlannedPauses, heldFileRetryMs), readTries::pauses);
   EXPECT_TRUE(sameRecord(defaults(0), settings));
   EXPECT_EQ(DWORD{ERROR_SHARING_VIOLATION}, startUpReadError);
 }
@@ -145,10 +201,14 @@ TEST(LoadSettings, ReadingSharesReadingAndKeepsWritersOut) {
   HANDLE reader = holdFile("quenlix.ini", FILE_SHARE_READ);
   ASSERT_NE(INVALID_HANDLE_VALUE, reader);
   scrambleRecord(0);
-  const ULONGLONG start = GetTickCount64();
-  EXPECT_EQ(DWORD{ERROR_SUCCESS}, loadSettings());
-  EXPECT_LT(GetTickCount64() - start, ULONGLONG{heldFileRetryMs}) << "the reader was waited for";
+  {
+    const readTries::Watching watching;
+    ASSERT_TRUE(watching.patched());
+    EXPECT_EQ(DWORD{ERROR_SUCCESS}, loadSettings());
+  }
   CloseHandle(reader);
+  EXPECT_EQ(1, readTries::tries);
+  EXPECT_EQ(std::vector<DWORD>{}, readTries::pauses) << "the reader was waited for";
   EXPECT_TRUE(sameRecord(expected, settings));
 
   HANDLE writer = CreateFileA("quenlix.ini", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,

@@ -12,6 +12,8 @@
 
 #include "settings/settings_file_win.h"
 #include "settings/system_function_win.h"
+#include "tests/win/accessible_answers.h"
+#include "tests/win/console_run.h"
 #include "tests/win/editor_fixture.h"
 #include "tests/win/import_patch.h"
 #include "tests/win/test_support.h"
@@ -101,26 +103,66 @@ TEST(SystemLibrary, LoadedByItsFullSystemPathOnceWhetherOrNotItIsThere) {
   }
 }
 
-// The editor's own look-ups: whatever an earlier question loaded, every load is by the full
-// system path, and a second round of the same questions loads nothing more.
-TEST_F(EditorWindowTest, EveryQuestionOfTheEditorLoadsFromTheSystemFolderAndOnlyTheFirstTime) {
+// Every question the editor puts to a library looked up at run time: the window made as start-up
+// makes it (which reads its DPI), the DPI asked again, the lists' objects for screen readers and
+// their names, and the settings file's path.
+void askEverything() {
+  prepareEditorWindow();
+  declareDpiAwareness();
+  readWindowDpi(mainWindow);
+  for (const HWND list : {cornerCombo, memoryCombo}) {
+    IAccessible* object = nullptr;
+    const LRESULT reference = SendMessageA(list, WM_GETOBJECT, 0, OBJID_CLIENT);
+    if (reference > 0)
+      ObjectFromLresult(reference, IID_IAccessible, 0, reinterpret_cast<void**>(&object));
+    if (object == nullptr) continue;
+    BSTR name = nullptr;
+    object->get_accName(itself(), &name);
+    SysFreeString(name);
+    object->Release();
+  }
+  wchar_t settingsPath[MAX_PATH];
+  settingsFilePath(settingsPath);
+}
+
+// Set for the copy of this program that asks the questions in a process of its own.
+constexpr char kFreshProcess[] = "MORVANE_FRESH_PROCESS";
+
+bool inFreshProcess() {
+  return GetEnvironmentVariableA(kFreshProcess, nullptr, 0) > 0;
+}
+
+std::string thisProgram() {
+  wchar_t path[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  return utf8Of(path);
+}
+
+std::string thisTestsName() {
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  return std::string(test.test_suite_name()) + "." + test.name();
+}
+
+// The editor keeps each library it loaded for the rest of the process, so the first round must
+// be the process's first: this test runs itself again in a new process, whatever ran before it
+// here. There, the first round loads every library by its full system path, and the second
+// loads nothing more.
+TEST(SystemLibrary, EveryQuestionOfTheEditorLoadsFromTheSystemFolderAndOnlyTheFirstTime) {
+  if (!inFreshProcess()) {
+    SetEnvironmentVariableA(kFreshProcess, "1");
+    const ConsoleOutcome fresh =
+        runConsoleProgram(thisProgram(), {"--gtest_filter=" + thisTestsName()}, ".");
+    SetEnvironmentVariableA(kFreshProcess, nullptr);
+    ASSERT_TRUE(fresh.started) << fresh.startError;
+    EXPECT_EQ(0u, fresh.exitCode) << fresh.out << fresh.err;
+    EXPECT_NE(std::string::npos, fresh.out.find("[  PASSED  ] 1 test.")) << fresh.out;
+    return;
+  }
   CoInitialize(nullptr);
-  const auto askEverything = [] {
-    declareDpiAwareness();
-    readWindowDpi(mainWindow);
-    for (const HWND list : {cornerCombo, memoryCombo}) {
-      IUnknown* object = nullptr;
-      const LRESULT reference = SendMessageA(list, WM_GETOBJECT, 0, OBJID_CLIENT);
-      if (reference > 0)
-        ObjectFromLresult(reference, IID_IUnknown, 0, reinterpret_cast<void**>(&object));
-      if (object != nullptr) object->Release();
-    }
-    wchar_t settingsPath[MAX_PATH];
-    settingsFilePath(settingsPath);
-  };
   const loadWatch::Watching watching;
   ASSERT_TRUE(watching.patched());
   askEverything();
+  EXPECT_FALSE(loadWatch::loads.empty()) << "the first round loaded nothing";
   for (const std::string& load : loadWatch::loads)
     EXPECT_EQ(0u, load.rfind(systemFolder() + "\\", 0)) << load;
   loadWatch::loads.clear();

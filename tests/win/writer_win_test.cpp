@@ -22,7 +22,6 @@
 #include "tests/win/message_watch.h"
 #include "tests/win/test_support.h"
 #include "ui/controls.h"
-#include "ui/dpi.h"
 #include "ui/file_messages.h"
 
 namespace {
@@ -573,11 +572,16 @@ TEST_P(SaveAfterAnUnreadStart, AsksBeforeReplacingWhatItCouldNotRead) {
 // where it names none, whatever the window showed) and its display order, every control in its
 // place for that order.
 TEST_F(Save, NoShowsTheFilesSettingsAsAStartWould) {
-  const std::pair<std::string, int32_t> files[] = {
-      {kStored,                                  1},
-      {"MEM:032\r\nFPS:3\r\nANZEIGEFOLGE:5\r\n", 0},
+  struct StoredFile {
+    std::string bytes;
+    int32_t language;
+    int order;
   };
-  for (const auto& [stored, language] : files) {
+  const StoredFile files[] = {
+      {kStored,                                  1, 3},
+      {"MEM:032\r\nFPS:3\r\nANZEIGEFOLGE:5\r\n", 0, 5},
+  };
+  for (const auto& [stored, language, order] : files) {
     SCOPED_TRACE(stored);
     writeWholeFile("quenlix.ini", stored);
     HANDLE held = holdFile("quenlix.ini");
@@ -594,15 +598,21 @@ TEST_F(Save, NoShowsTheFilesSettingsAsAStartWould) {
     EXPECT_EQ(stored, readWholeFile("quenlix.ini"));
 
     EXPECT_EQ(BST_UNCHECKED, SendMessageA(windowedCheck, BM_GETCHECK, 0, 0)) << "the file's";
-    EXPECT_EQ(windowTitles[language], windowText(mainWindow));
-    for (const ControlRow& row : catalogueRows()) {
-      if (row.text[language] != nullptr) {
-        EXPECT_EQ(row.text[language], windowText(*row.handle));
+    EXPECT_EQ(referenceTitles[language], windowText(mainWindow));
+    const std::vector<HWND> handles = controlHandles();
+    ASSERT_EQ(referenceControlCount, handles.size());
+    for (size_t index = 0; index < referenceControlCount; ++index) {
+      const ReferenceControl& expected = referenceControls[index];
+      SCOPED_TRACE(expected.name);
+      if (!isReferenceList(expected)) {
+        EXPECT_EQ(expected.text[language], windowText(handles[index]));
       }
       RECT place{};
-      GetWindowRect(*row.handle, &place);
+      GetWindowRect(handles[index], &place);
       MapWindowPoints(nullptr, mainWindow, reinterpret_cast<POINT*>(&place), 2);
-      EXPECT_EQ(scaledPx(controlY(row, settings.displayOrder)), place.top);
+      // At 96 DPI, as the fixture leaves the window.
+      EXPECT_EQ(expected.x[language], place.left);
+      EXPECT_EQ(referenceY(expected, order), place.top);
     }
 
     // The record is what a start with the file gives.
