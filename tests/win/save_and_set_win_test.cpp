@@ -131,8 +131,8 @@ std::string nameOf(const Option& option, int value) {
 }
 
 // What the window starts with and what the user leaves it with, every value away from its start
-// (every control is used, and look-alike options get values of their own), and the order in
-// which the user makes the choices: option indices.
+// so that every control must be used, and the order of the choices (option indices). Each option
+// draws its values on its own: look-alike options that agree in one state differ in another.
 struct State {
   std::vector<int> start;
   std::vector<int> chosen;
@@ -203,17 +203,57 @@ void click(size_t control) {
   SendMessageA(controlNow(control), BM_CLICK, 0, 0);
 }
 
-// As the user makes the choice: a pick in a list, which the list reports to the window; a check
-// box and the two buttons step through their values, one a click.
-void choose(const Option& option, int from, int to) {
+// Where the control stands now, in the main window's client area.
+int topOf(size_t control) {
+  RECT place{};
+  GetWindowRect(controlNow(control), &place);
+  MapWindowPoints(nullptr, mainWindow, reinterpret_cast<POINT*>(&place), 2);
+  return place.top;
+}
+
+// The display order whose rows the three controls that follow it stand in; -1 for none.
+int orderOnScreen() {
+  for (int order = 0; order < static_cast<int>(std::size(referenceOrderRows)); ++order) {
+    bool inItsRows = true;
+    for (size_t control = 0; control < referenceControlCount; ++control)
+      if (referenceControls[control].orderRow != OrderRow::none)
+        inItsRows = inItsRows && topOf(control) == referenceY(referenceControls[control], order);
+    if (inItsRows) return order;
+  }
+  return -1;
+}
+
+// The language whose title the window shows; -1 for none.
+int languageOnScreen() {
+  for (int language = 0; language < static_cast<int>(std::size(referenceTitles)); ++language)
+    if (windowText(mainWindow) == referenceTitles[language]) return language;
+  return -1;
+}
+
+// The option's value as the window shows it now.
+int valueOnScreen(const Option& option) {
+  const ReferenceControl& control = referenceControls[option.control];
+  if (isReferenceList(control))
+    return static_cast<int>(SendMessageA(controlNow(option.control), CB_GETCURSEL, 0, 0));
+  if (isReferenceCheckBox(control))
+    return SendMessageA(controlNow(option.control), BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+  if (option.control == referenceIndexOf("languageButton")) return languageOnScreen();
+  return orderOnScreen();
+}
+
+// As the user makes the choice, looking at the window: a pick in a list, which the list reports
+// to the window; a check box or one of the two buttons is clicked until the window shows it, so a
+// control that shows another option's value is not clicked as its own value needs.
+void choose(const Option& option, int value) {
   if (isReferenceList(referenceControls[option.control])) {
     const HWND list = controlNow(option.control);
-    SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(to), 0);
+    SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(value), 0);
     sendCommand(list, CBN_SELCHANGE);
     return;
   }
-  for (int step = (to - from + option.valueCount) % option.valueCount; step > 0; --step)
+  for (int clicks = 0; clicks < option.valueCount && valueOnScreen(option) != value; ++clicks)
     click(option.control);
+  EXPECT_EQ(value, valueOnScreen(option)) << option.names->name << " after its clicks";
 }
 
 void clickSave() {
@@ -248,7 +288,7 @@ TEST_F(SaveAndSet, AgreeOnRandomChoicesMadeInTheWindow) {
     // As the editor starts.
     ASSERT_EQ(DWORD{ERROR_SUCCESS}, loadSettings());
     rebuild();
-    for (size_t i : state.order) choose(options[i], state.start[i], state.chosen[i]);
+    for (size_t i : state.order) choose(options[i], state.chosen[i]);
     const ShownMessage shown = watchMessages(clickSave);
     EXPECT_EQ(0, shown.boxes) << shown.text;
     const std::string saved = readWholeFile("quenlix.ini");
