@@ -82,6 +82,27 @@ foreach(display plain desktop)
   set_tests_properties(${test} PROPERTIES RESOURCE_LOCK ${MORVANE_DISPLAY_LOCK} ENVIRONMENT
     "WINEPREFIX=${prefix};MORVANE_EXPECTED_REFRESH_STEPS=${steps}")
 endforeach()
+
+# Save and morvane-config set on the same random choices: the window in this process, the console
+# program started once per state. A program of its own, as no other in-process test starts the
+# console program. MORVANE_RANDOM_SEED runs another seed.
+add_executable(save_and_set_tests
+  tests/win/save_and_set_win_test.cpp
+  tests/win/console_run.cpp
+  tests/win/editor_fixture.cpp
+  tests/win/message_watch.cpp
+  tests/win/test_support.cpp
+  tests/common/expected_file.cpp
+  tests/common/window_reference.cpp)
+target_link_libraries(save_and_set_tests PRIVATE morvane_win gtest_main)
+target_include_directories(save_and_set_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(save_and_set_tests PRIVATE
+  "MORVANE_CONFIG_PATH=\"Z:$<TARGET_FILE:morvane-config>\"")
+add_dependencies(save_and_set_tests morvane-config)
+morvane_warnings(save_and_set_tests)
+set(test ${MORVANE_TEST_PREFIX}win.SaveAndSet)
+add_test(NAME ${test} COMMAND ${MORVANE_WINE} $<TARGET_FILE:save_and_set_tests>)
+set_tests_properties(${test} PROPERTIES TIMEOUT 900 ENVIRONMENT "WINEPREFIX=${MORVANE_WINE_PLAIN}")
 include(cmake/e2e.cmake)
 
 # The long-session soak: a separate command (make soak), not a test; it prints its figures.

@@ -2,6 +2,9 @@
 // names table, so a slip in either shows. Every test that lists every name takes it from here.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
+
 // name, the file key it stands for, its default as show prints it and as show --json gives it,
 // and a value off the default: as set takes it and show prints it, the digits Save writes for it
 // and as show --json gives it. The lists' other values differ from each other.
@@ -38,5 +41,36 @@ inline constexpr ReferenceOption referenceOptions[] = {
     {"desktop-resolution",     "DESKTOPRES:",                    "off",                          "false",                            "on",                           "1",   "true"                            },
     {"fsaa",                   "FSAA:",                          "off",                          "\"off\"",                          "8x",                           "8",   "\"8x\""                          },
     {"language",               "SPRACHE:",                       "de",                           "\"de\"",                           "en",                           "1",   "\"en\""                          },
+};
+// clang-format on
+
+// The names set takes for every value of an option whose values are named, value 0 first. The
+// numbers (texture memory, refresh rate) are typed as the window's lists show them, "auto" too.
+inline constexpr const char* referenceOnOffNames[] = {"off", "on"};
+inline constexpr const char* referenceCornerNames[] = {"none", "upper-left", "upper-right",
+                                                       "lower-left", "lower-right"};
+// Top to bottom, for the display orders 0 to 5.
+inline constexpr const char* referenceDisplayOrderNames[] = {
+    "framerate,clock,texture-mass", "framerate,texture-mass,clock", "texture-mass,clock,framerate",
+    "texture-mass,framerate,clock", "clock,texture-mass,framerate", "clock,framerate,texture-mass"};
+inline constexpr const char* referenceClockNames[] = {"none", "digital", "small-analogue",
+                                                      "large-analogue"};
+inline constexpr const char* referenceFsaaNames[] = {"off", "2x", "4x", "6x", "8x"};
+inline constexpr const char* referenceLanguageNames[] = {"de", "en"};
+
+// An option whose values are named (the on/off ones aside): its name and its values' names.
+struct ReferenceValueNames {
+  const char* option;
+  const char* const* names;
+  size_t count;
+};
+
+// clang-format off
+inline constexpr ReferenceValueNames referenceValueNames[] = {
+    {"info-corner",   referenceCornerNames,       std::size(referenceCornerNames)      },
+    {"display-order", referenceDisplayOrderNames, std::size(referenceDisplayOrderNames)},
+    {"clock",         referenceClockNames,        std::size(referenceClockNames)       },
+    {"fsaa",          referenceFsaaNames,         std::size(referenceFsaaNames)        },
+    {"language",      referenceLanguageNames,     std::size(referenceLanguageNames)    },
 };
 // clang-format on
