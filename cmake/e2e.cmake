@@ -25,7 +25,9 @@ if(MORVANE_E2E_DRIVER)
     "MORVANE_CONFIG_PATH=Z:$<TARGET_FILE:morvane-config>"
     "MORVANE_PLANTED_LIBRARY=Z:$<TARGET_FILE:planted_library>"
     "MORVANE_SCREENSHOT_DIR=Z:${MORVANE_SCREENSHOT_DIR}")
-  set_tests_properties(${MORVANE_TEST_PREFIX}e2e PROPERTIES
+  # COST: seconds under an emulator, CTest's estimate before it has measured a run, so that the
+  # long runs start first.
+  set_tests_properties(${MORVANE_TEST_PREFIX}e2e PROPERTIES COST 180
     RESOURCE_LOCK ${MORVANE_DISPLAY_LOCK} TIMEOUT 1200 ENVIRONMENT "${driver_environment}")
   add_test(NAME ${MORVANE_TEST_PREFIX}e2e.contrast
            COMMAND ${MORVANE_DRIVER_WINE} ${MORVANE_E2E_DRIVER} ${contrast_filter})

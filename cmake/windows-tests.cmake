@@ -11,9 +11,10 @@ set(MORVANE_DISPLAY_LOCK ${MORVANE_TEST_PREFIX}display)
 option(MORVANE_TEST_CASES "One CTest test per test case; off: one per test program" ON)
 
 # Registers a GoogleTest program's cases as tests named <prefix><layer>.<Suite>.<Case>, or the
-# whole program as one test <prefix><layer>: where 32-bit programs run under an emulator, each
-# process start costs seconds, and one start per case would multiply them. The program's output
-# names the failed cases either way.
+# whole program as one test <prefix><layer>: each start of a program under Wine costs seconds (its
+# fonts and display set up again; more where 32-bit programs run under an emulator), and one start
+# per case would multiply them. The program's output names the failed cases either way. The test
+# script runs whole programs; one test per case suits a developer's own tree.
 function(morvane_gtest_layer target layer case_timeout)
   if(MORVANE_TEST_CASES)
     gtest_discover_tests(${target}
@@ -23,7 +24,9 @@ function(morvane_gtest_layer target layer case_timeout)
       PROPERTIES TIMEOUT ${case_timeout} ${ARGN})
   else()
     add_test(NAME ${MORVANE_TEST_PREFIX}${layer} COMMAND ${target})
-    set_tests_properties(${MORVANE_TEST_PREFIX}${layer} PROPERTIES TIMEOUT 1200 ${ARGN})
+    # A whole program's run outlasts its cases': started early (COST: CTest's estimate in seconds
+    # before it has measured a run), it runs beside the others instead of after them.
+    set_tests_properties(${MORVANE_TEST_PREFIX}${layer} PROPERTIES TIMEOUT 1200 COST 170 ${ARGN})
   endif()
 endfunction()
 
@@ -85,24 +88,28 @@ endforeach()
 
 # Save and morvane-config set on the same random choices: the window in this process, the console
 # program started once per state. A program of its own, as no other in-process test starts the
-# console program. MORVANE_RANDOM_SEED runs another seed.
-add_executable(save_and_set_tests
-  tests/win/save_and_set_win_test.cpp
-  tests/win/console_run.cpp
-  tests/win/editor_fixture.cpp
-  tests/win/message_watch.cpp
-  tests/win/test_support.cpp
-  tests/common/expected_file.cpp
-  tests/common/window_reference.cpp)
-target_link_libraries(save_and_set_tests PRIVATE morvane_win gtest_main)
-target_include_directories(save_and_set_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_compile_definitions(save_and_set_tests PRIVATE
-  "MORVANE_CONFIG_PATH=\"Z:$<TARGET_FILE:morvane-config>\"")
-add_dependencies(save_and_set_tests morvane-config)
-morvane_warnings(save_and_set_tests)
-set(test ${MORVANE_TEST_PREFIX}win.SaveAndSet)
-add_test(NAME ${test} COMMAND ${MORVANE_WINE} $<TARGET_FILE:save_and_set_tests>)
-set_tests_properties(${test} PROPERTIES TIMEOUT 900 ENVIRONMENT "WINEPREFIX=${MORVANE_WINE_PLAIN}")
+# console program. MORVANE_RANDOM_SEED runs another seed. The choices' bytes are the same code on
+# both architectures: the 64-bit tree runs it, where no emulator makes each start cost seconds.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  add_executable(save_and_set_tests
+    tests/win/save_and_set_win_test.cpp
+    tests/win/console_run.cpp
+    tests/win/editor_fixture.cpp
+    tests/win/message_watch.cpp
+    tests/win/test_support.cpp
+    tests/common/expected_file.cpp
+    tests/common/window_reference.cpp)
+  target_link_libraries(save_and_set_tests PRIVATE morvane_win gtest_main)
+  target_include_directories(save_and_set_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_compile_definitions(save_and_set_tests PRIVATE
+    "MORVANE_CONFIG_PATH=\"Z:$<TARGET_FILE:morvane-config>\"")
+  add_dependencies(save_and_set_tests morvane-config)
+  morvane_warnings(save_and_set_tests)
+  set(test ${MORVANE_TEST_PREFIX}win.SaveAndSet)
+  add_test(NAME ${test} COMMAND ${MORVANE_WINE} $<TARGET_FILE:save_and_set_tests>)
+  set_tests_properties(${test} PROPERTIES TIMEOUT 900 RESOURCE_LOCK ${MORVANE_DISPLAY_LOCK}
+    ENVIRONMENT "WINEPREFIX=${MORVANE_WINE_PLAIN}")
+endif()
 include(cmake/e2e.cmake)
 
 # The long-session soak: a separate command (make soak), not a test; it prints its figures.
@@ -116,8 +123,8 @@ morvane_warnings(soak)
 # that does not exist yet (tests/run/make_run_test.sh).
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   set(test ${MORVANE_TEST_PREFIX}run.MakeRunOnAFreshCloneAndANewPrefix)
-  add_test(NAME ${test} COMMAND ${MORVANE_IN_TEST_WORLD} bash
-                                 ${PROJECT_SOURCE_DIR}/tests/run/make_run_test.sh
-                                 ${CMAKE_BINARY_DIR}/make-run-test)
-  set_tests_properties(${test} PROPERTIES RESOURCE_LOCK ${MORVANE_DISPLAY_LOCK} TIMEOUT 2700)
+  add_test(NAME ${test} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/run/make_run_test.sh
+                                     ${CMAKE_BINARY_DIR}/make-run-test)
+  # It builds and makes two prefixes under an emulator: started early (COST as above).
+  set_tests_properties(${test} PROPERTIES TIMEOUT 2700 COST 130)
 endif()

@@ -30,7 +30,7 @@ trees_needed_by() {
 
 # The cmake arguments of a tree, one a line.
 tree_arguments() {
-  local windows=(-DMORVANE_RELEASE_CHECK="$PWD/build/host/release-check")
+  local windows=(-DMORVANE_RELEASE_CHECK="$PWD/build/host/release-check" -DMORVANE_TEST_CASES=OFF)
   case $1 in
     host) printf '%s\n' -DCMAKE_BUILD_TYPE=Debug -DMORVANE_TEST_PREFIX=host. ;;
     sanitize)
@@ -39,11 +39,13 @@ tree_arguments() {
       ;;
     # The Windows trees build the product with its release flags whatever the build type; the
     # test programs there need no debug information, so they get no build type at all.
-    # 32-bit programs may run under an emulator (see ia32.sh): one process per test program, and
-    # its end-to-end tests are driven by the 64-bit tree's driver.
+    # One process per Windows test program: every start of a program under Wine sets up its
+    # fonts and display again, which costs seconds, more where 32-bit programs run under an
+    # emulator (see ia32.sh). The 32-bit tree's end-to-end tests are driven by the 64-bit tree's
+    # driver.
     win32)
       printf '%s\n' -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake -DMORVANE_TEST_PREFIX=i686. \
-        "${windows[@]}" -DMORVANE_TEST_CASES=OFF -DMORVANE_E2E_DRIVER="$PWD/build/win64/e2e_tests.exe"
+        "${windows[@]}" -DMORVANE_E2E_DRIVER="$PWD/build/win64/e2e_tests.exe"
       ;;
     win64)
       printf '%s\n' -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \

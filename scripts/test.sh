@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Runs the test layers of every built tree (host, sanitizers, Windows under Wine, end to end)
-# under one CTest run, as many tests at once as the machine has cores: each Windows tree has a
-# display, prefixes and fault folders of its own. Arguments go to ctest. Ends with the slowest
-# tests and one line of counts.
+# under one CTest run, several tests at once: each Windows tree has a display, prefixes and fault
+# folders of its own. Arguments go to ctest. Ends with the slowest tests and one line of counts.
 set -Eeuo pipefail
 cd "$(dirname "$0")/.."
 source scripts/fault-dirs.sh
@@ -31,7 +30,7 @@ print_slowest_tests() {  # ctest output
   echo "Slowest tests:"
   grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$1" |
     sed -E 's/^.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/' |
-    sort -rn | head -10 | awk '{ printf "  %8.1f s  %s\n", $1, $2 }'
+    sort -rn | awk 'NR <= 10 { printf "  %8.1f s  %s\n", $1, $2 }'
 }
 
 # One line of counts as CI reads it, from CTest's summary.
@@ -39,7 +38,7 @@ print_counts() {  # ctest output
   local total failed skipped
   total=$(sed -nE 's/.* tests failed out of ([0-9]+)$/\1/p' "$1" | tail -1)
   failed=$(sed -nE 's/.* ([0-9]+) tests failed out of [0-9]+$/\1/p' "$1" | tail -1)
-  skipped=$(grep -cE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Skipped' "$1" || true)
+  skipped=$(grep -cE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*\*\*\*Skipped' "$1" || true)
   [ -n "$total" ] || return 0
   echo "tests: $((total - failed - skipped)) passed, $failed failed, $skipped skipped"
 }
@@ -57,6 +56,8 @@ for root in "${prefix_roots[@]}"; do make_fault_dirs "$root/faults"; done
 rm -f build/win32/screenshots/*.bmp build/win64/screenshots/*.bmp
 ctest_log=$(mktemp)
 status=0
+# As many tests at once as cores: with more, emulated programs slow down enough for Wine's
+# cross-process calls (a screen reader's, say) to give up.
 ctest --test-dir build --output-on-failure -j"$(nproc)" "$@" | tee "$ctest_log" || status=$?
 publish_screenshots
 print_slowest_tests "$ctest_log"

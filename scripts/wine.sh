@@ -127,7 +127,10 @@ make_contrast_prefix() {  # plain prefix, new prefix
 # A persistent server spares every program the server's start-up. Wine's own helper processes
 # start with the first program and inherit its output; start them here, on /dev/null, or they
 # would hold a test's output pipe open long after the test ended.
+# A server left running by an earlier run that was cut short (on another display, perhaps) goes
+# first.
 start_wine_server() {  # prefix
+  stop_wine_server "$1"
   WINEPREFIX="$1" wineserver -p || fail "wineserver did not start for $1"
   WINEPREFIX="$1" "$(wine64_loader)" cmd /c exit </dev/null >/dev/null 2>&1 ||
     fail "Wine cannot start a program in $1"

@@ -26,12 +26,54 @@ TEST(WindowsWriters, ALockHeldTooLongIsAFailure) {
   FileError error{};
   ASSERT_TRUE(lockForWriting(upperCased(sandbox.path() + "\\quenlix.ini").c_str(), lock, error))
       << error.problem;
-  const DWORD start = GetTickCount();
   const RunOutcome held = sandbox.run({"set", "windowed=on"});
-  const DWORD waitedMs = GetTickCount() - start;
   releaseWriteLock(lock);
-  EXPECT_GE(waitedMs, 2900u);
   expectRefusedWhileLockedThenSet(held, sandbox);
+}
+
+// A lock that another writer takes, holds for a moment and gives back.
+struct BriefHolder {
+  std::string path;
+  HANDLE taken;
+  DWORD holdMs;
+};
+
+DWORD WINAPI holdTheLockBriefly(void* context) {
+  BriefHolder& holder = *static_cast<BriefHolder*>(context);
+  WriteLock lock{};
+  FileError error{};
+  const bool locked = lockForWriting(holder.path.c_str(), lock, error);
+  SetEvent(holder.taken);
+  if (!locked) return 1;
+  Sleep(holder.holdMs);
+  releaseWriteLock(lock);
+  return 0;
+}
+
+// The program waits for a writer that finishes within the wait, instead of giving up at once: the
+// lock is given back 700 ms after the program was started, well within its wait. (A program that
+// takes longer to start, as under an emulator, meets no lock.)
+TEST(WindowsWriters, ALockGivenBackWithinTheWaitIsTaken) {
+  WinSandbox sandbox;
+  sandbox.writeFile("quenlix.ini", kLockTestFile);
+  BriefHolder holder{sandbox.path() + "\\quenlix.ini", CreateEventA(nullptr, TRUE, FALSE, nullptr),
+                     700};
+  HANDLE thread = CreateThread(nullptr, 0, holdTheLockBriefly, &holder, 0, nullptr);
+  ASSERT_NE(nullptr, thread);
+  WaitForSingleObject(holder.taken, INFINITE);
+  const RunOutcome outcome = sandbox.run({"set", "windowed=on"});
+  WaitForSingleObject(thread, INFINITE);
+  DWORD locked = 1;
+  GetExitCodeThread(thread, &locked);
+  CloseHandle(thread);
+  CloseHandle(holder.taken);
+  ASSERT_EQ(0u, locked) << "the test's writer could not take the lock";
+  EXPECT_EQ(0, outcome.exitCode) << outcome.err;
+  EXPECT_EQ(canonicalSettingsFile({
+                {"FSAA:",     "2"},
+                {"WINDOWED:", "1"}
+  }),
+            sandbox.readFile("quenlix.ini"));
 }
 
 DWORD WINAPI lockAndEnd(void* path) {

@@ -105,19 +105,29 @@ TEST(Writers, TwoAtOnceBothChangesSurvive) {
   EXPECT_EQ("quenlix.ini\n", sandbox.listing());
 }
 
-// A writer that holds the lock keeps the next one out for a few seconds, then it gives up
-// with exit 3 and leaves the file alone.
+// The wait for another writer's lock that the help and the documentation state.
+constexpr long long kStatedLockWaitMs = 3000;
+
+// A writer that holds the lock keeps the next one out for the stated wait, then it gives up with
+// exit 3 and leaves the file alone. The wait is measured in the program's own pauses, added up
+// by a preloaded library that makes them take no time: no clock is read.
 TEST(Writers, ALockHeldTooLongIsAFailure) {
   PosixSandbox sandbox;
+  PosixSandbox record;
   sandbox.writeFile("quenlix.ini", kLockTestFile);
   const int directory = open(sandbox.path().c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_EQ(0, flock(directory, LOCK_EX));
-  const auto start = std::chrono::steady_clock::now();
   const RunOutcome outcome = sandbox.run({"set", "windowed=on"});
-  const auto waited = std::chrono::steady_clock::now() - start;
+  const pid_t counted = startConfig(
+      {"set", "--file", sandbox.pathOf("quenlix.ini"), "windowed=on"},
+      {std::string("LD_PRELOAD=") + MORVANE_PAUSE_SUM_LIBRARY,
+       "MORVANE_PAUSE_SUM_FILE=" + record.pathOf("paused-ms")});
+  ASSERT_GT(counted, 0);
+  const int countedStatus = waitFor(counted);
   close(directory);
-  EXPECT_GE(waited, std::chrono::milliseconds(2900));
-  EXPECT_LE(waited, std::chrono::seconds(10));
+  EXPECT_TRUE(WIFEXITED(countedStatus) && WEXITSTATUS(countedStatus) == 3)
+      << "status " << countedStatus << " (exit 99: the wait had no end)";
+  EXPECT_EQ(std::to_string(kStatedLockWaitMs), record.readFile("paused-ms"));
   expectRefusedWhileLockedThenSet(outcome, sandbox);
 }
 

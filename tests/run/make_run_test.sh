@@ -3,25 +3,28 @@
 # with nothing built and no Wine prefix, not even the directories above it; then once more with a
 # WINEPREFIX of the caller's own that does not exist yet. Each time the editor's window must show
 # on the display (found from outside, by its title), end on Alt+F4, and make must answer 0.
-# Usage: make_run_test.sh WORK_DIRECTORY (made anew); DISPLAY names the display to use.
+# Usage: make_run_test.sh WORK_DIRECTORY (made anew). The display is one of its own, as a user's
+# desktop is: no other test's window can take its keyboard focus.
 set -Eeuo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 work=$1
 source "$top/scripts/wine.sh"
 report_unexpected_failures
 require_tool xdotool xdotool
-[ -n "${DISPLAY:-}" ] || fail "DISPLAY is not set: the test script starts a display for this test"
 
 copy=$work/fresh-copy
 own_prefix=$work/callers/own/prefix
 title="Morvane - Initialisierung"
 # Building the editor and making a prefix under an emulator, on a busy machine.
 patience_s=1200
+# The editor's end after Alt+F4, under an emulator on a busy machine.
+ending_s=120
 
 clean_up() {
   [ -z "${run_pid:-}" ] || kill "$run_pid" 2>/dev/null || true
   stop_wine_server "$copy/build/win32/wine/run"
   stop_wine_server "$own_prefix"
+  stop_displays
   # The prefixes are large; the logs stay for a look after a failure.
   rm -rf "$copy" "$work/callers"
 }
@@ -36,7 +39,7 @@ start_make_run() {  # log, env arguments...
   local started=$SECONDS deadline=$((SECONDS + patience_s))
   window=""
   while [ -z "$window" ]; do
-    window=$(xdotool search --name "^$title" 2>/dev/null | head -1 || true)
+    window=$(xdotool search --onlyvisible --name "^$title" 2>/dev/null | head -1 || true)
     [ -n "$window" ] && break
     if ! kill -0 "$run_pid" 2>/dev/null; then
       tail -3 "$log" >&2
@@ -49,11 +52,17 @@ start_make_run() {  # log, env arguments...
 }
 
 # A click on the face between the panels, where no control is, activates the window without
-# changing anything; then Alt+F4, as a user ends the editor.
+# changing anything; the keyboard's focus goes to it, as a desktop gives it to the window clicked;
+# then Alt+F4, as a user ends the editor.
 close_with_alt_f4() {
   xdotool mousemove --window "$window" 298 200 click 1
-  sleep 1
+  xdotool windowfocus --sync "$window" || fail "the editor's window did not take the keyboard's focus"
   xdotool key alt+F4
+  local deadline=$((SECONDS + ending_s))
+  while kill -0 "$run_pid" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "the editor was still running $ending_s s after Alt+F4"
+    sleep 1
+  done
   local status=0
   wait "$run_pid" || status=$?
   run_pid=""
@@ -66,6 +75,7 @@ expect_prefix() {  # prefix
 }
 
 trap clean_up EXIT
+start_display 1024x768
 rm -rf "$work"
 mkdir -p "$copy"
 # The sources as a fresh clone holds them: no build tree, no prefix, no package.
