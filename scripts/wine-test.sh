@@ -12,6 +12,9 @@ root=$1
 shift
 
 wine_environment
+# A Windows program that crashes ends at once, and its test fails: Wine's debugger would inherit
+# the test's output and keep CTest waiting for it to close.
+export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winedbg.exe=d"
 export WINEPREFIX=${WINEPREFIX:-$root/plain}
 if [ -r "$root/display" ]; then
   DISPLAY=$(<"$root/display")
@@ -29,4 +32,14 @@ if [ ! -f "$WINEPREFIX/.morvane-ready" ]; then
 fi
 export_fault_dirs "$root/faults"
 if i386_emulated; then export MORVANE_I386_EMULATED=1; fi
-exec "$@"
+
+# Wine starts its own helpers (the desktop's process, the COM service) on demand, from whichever
+# program first needs them, and they inherit its output and live on: on a pipe, CTest would wait
+# for them to close it. The test's output goes through a file instead, and the test ends with
+# its program.
+output=$(mktemp) || fail "cannot make a temporary file for the test's output"
+status=0
+"$@" >"$output" 2>&1 </dev/null || status=$?
+cat "$output"
+rm -f "$output"
+exit "$status"

@@ -499,7 +499,7 @@ TEST(ConsoleOfItsOwn, SaysWhatItIsAndWaitsForAKey) {
   const std::string program = configProgram();
   // Seen only there: the 32-bit program, waiting on its own console under QEMU's user-mode
   // emulation, ends in a fault in Wine's client; the 64-bit program runs the same code.
-  if (is32BitProgram(program) && GetEnvironmentVariableA("MORVANE_I386_EMULATED", nullptr, 0) > 0)
+  if (runsEmulated(program))
     GTEST_SKIP() << "32-bit programs run under QEMU's user-mode emulation here";
   std::wstring commandLine = wideOf("\"" + program + "\"");
   STARTUPINFOW startup{};

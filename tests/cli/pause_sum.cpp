@@ -29,7 +29,7 @@ struct WriteAtExit {
 
 }  // namespace
 
-// Without noexcept, as the C library declares it: a pause is a point where a thread may be cancelled.
+// Without noexcept, as the C library declares it: a thread may be cancelled in a pause.
 extern "C" int nanosleep(const struct timespec* pause, struct timespec* remaining) {
   pausedMs += pause->tv_sec * 1000LL + pause->tv_nsec / 1000000;
   if (remaining != nullptr) *remaining = timespec{0, 0};

@@ -37,11 +37,6 @@ std::string configProgram() {
   return length > 0 && length < MAX_PATH ? std::string(path) : std::string(MORVANE_CONFIG_PATH);
 }
 
-bool is32BitProgram(const std::string& path) {
-  DWORD type = 0;
-  return GetBinaryTypeW(wideOf(path).c_str(), &type) && type == SCS_32BIT_BINARY;
-}
-
 RunOutcome WinSandbox::run(const std::vector<std::string>& arguments) {
   const std::string program = configProgram();
   const ConsoleOutcome outcome = runConsoleProgram(program, arguments, path());

@@ -9,9 +9,6 @@
 // an emulator only the program under test is emulated.
 std::string configProgram();
 
-// Whether the program is a 32-bit one, which may start slowly, under an emulator.
-bool is32BitProgram(const std::string& path);
-
 class WinSandbox : public Sandbox {
  public:
   const std::string& path() const { return directory_.path(); }

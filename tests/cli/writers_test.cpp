@@ -118,10 +118,9 @@ TEST(Writers, ALockHeldTooLongIsAFailure) {
   const int directory = open(sandbox.path().c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_EQ(0, flock(directory, LOCK_EX));
   const RunOutcome outcome = sandbox.run({"set", "windowed=on"});
-  const pid_t counted = startConfig(
-      {"set", "--file", sandbox.pathOf("quenlix.ini"), "windowed=on"},
-      {std::string("LD_PRELOAD=") + MORVANE_PAUSE_SUM_LIBRARY,
-       "MORVANE_PAUSE_SUM_FILE=" + record.pathOf("paused-ms")});
+  const pid_t counted = startConfig({"set", "--file", sandbox.pathOf("quenlix.ini"), "windowed=on"},
+                                    {std::string("LD_PRELOAD=") + MORVANE_PAUSE_SUM_LIBRARY,
+                                     "MORVANE_PAUSE_SUM_FILE=" + record.pathOf("paused-ms")});
   ASSERT_GT(counted, 0);
   const int countedStatus = waitFor(counted);
   close(directory);

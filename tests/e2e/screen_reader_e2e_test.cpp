@@ -37,8 +37,20 @@ Held standardObject(HWND list) {
 
 class ScreenReaderTest : public EditorTest {
  protected:
-  void SetUp() override { CoInitialize(nullptr); }
-  void TearDown() override { CoUninitialize(); }
+  // Seen only there: a 32-bit editor under QEMU's user-mode emulation, answering a screen
+  // reader's calls from this process, now and then dies of an illegal instruction that QEMU
+  // reports (the calls then fail with RPC_S_CALL_FAILED), more often the busier the machine. The
+  // 64-bit editor answers through the same code, and the Windows tests ask the 32-bit objects in
+  // their own process.
+  void SetUp() override {
+    if (runsEmulated(editorPath()))
+      GTEST_SKIP() << "the 32-bit editor runs under QEMU's user-mode emulation here";
+    comStarted_ = SUCCEEDED(CoInitialize(nullptr));
+  }
+  void TearDown() override {
+    if (comStarted_) CoUninitialize();
+  }
+  bool comStarted_ = false;
 
   // Each list's name is its caption in `language`; its role and value are the system's.
   void expectListsNamed(int language) const {

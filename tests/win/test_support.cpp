@@ -192,3 +192,12 @@ std::string replaceQuestionText(const std::string& file) {
          "settings in the window replace those in the file.\r\nNo: the file stays as it is, and "
          "the window shows its settings.";
 }
+
+bool is32BitProgram(const std::string& path) {
+  DWORD type = 0;
+  return GetBinaryTypeW(wideOf(path).c_str(), &type) && type == SCS_32BIT_BINARY;
+}
+
+bool runsEmulated(const std::string& path) {
+  return is32BitProgram(path) && GetEnvironmentVariableA("MORVANE_I386_EMULATED", nullptr, 0) > 0;
+}

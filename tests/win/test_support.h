@@ -52,6 +52,12 @@ std::string readWholeFile(const std::string& path);
 // Names of the directory's entries, sorted, one a line, "." and ".." left out.
 std::string directoryListing(const std::string& directory = ".");
 
+// Whether the program is a 32-bit one, which may start slowly, under an emulator.
+bool is32BitProgram(const std::string& path);
+// Whether the program runs under QEMU's user-mode emulation here (the test script says so in
+// MORVANE_I386_EMULATED): a 32-bit program on a kernel without 32-bit support.
+bool runsEmulated(const std::string& path);
+
 // The window's text (a title or a control's label), read through the platform.
 std::string windowText(HWND window);
 
