@@ -32,9 +32,7 @@ std::string WinSandbox::listing() {
 }
 
 std::string configProgram() {
-  char path[MAX_PATH] = {};
-  const DWORD length = GetEnvironmentVariableA("MORVANE_CONFIG_PATH", path, MAX_PATH);
-  return length > 0 && length < MAX_PATH ? std::string(path) : std::string(MORVANE_CONFIG_PATH);
+  return pathFromEnvironmentOr("MORVANE_CONFIG_PATH", MORVANE_CONFIG_PATH);
 }
 
 RunOutcome WinSandbox::run(const std::vector<std::string>& arguments) {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "tests/win/test_support.h"
+
 namespace {
 
 constexpr DWORD kPollMs = 20;
@@ -63,31 +65,22 @@ void send(std::vector<INPUT> inputs) {
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-// The value of the environment variable `name`, or `builtIn` when it is not set.
-std::string builtInOrEnvironment(const char* name, const char* builtIn) {
-  char value[MAX_PATH] = {};
-  std::string path = GetEnvironmentVariableA(name, value, MAX_PATH) != 0 ? value : builtIn;
-  // The build hands over paths with forward slashes; Windows wants backslashes.
-  std::replace(path.begin(), path.end(), '/', '\\');
-  return path;
-}
-
 }  // namespace
 
 std::string editorPath() {
-  return builtInOrEnvironment("MORVANE_EDITOR_PATH", MORVANE_EDITOR_PATH);
+  return pathFromEnvironmentOr("MORVANE_EDITOR_PATH", MORVANE_EDITOR_PATH);
 }
 
 std::string configPath() {
-  return builtInOrEnvironment("MORVANE_CONFIG_PATH", MORVANE_CONFIG_PATH);
+  return pathFromEnvironmentOr("MORVANE_CONFIG_PATH", MORVANE_CONFIG_PATH);
 }
 
 std::string screenshotDirectory() {
-  return builtInOrEnvironment("MORVANE_SCREENSHOT_DIR", MORVANE_SCREENSHOT_DIR);
+  return pathFromEnvironmentOr("MORVANE_SCREENSHOT_DIR", MORVANE_SCREENSHOT_DIR);
 }
 
 std::string plantedLibraryPath() {
-  return builtInOrEnvironment("MORVANE_PLANTED_LIBRARY", MORVANE_PLANTED_LIBRARY);
+  return pathFromEnvironmentOr("MORVANE_PLANTED_LIBRARY", MORVANE_PLANTED_LIBRARY);
 }
 
 bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {

@@ -43,9 +43,7 @@ unsigned long randomSeed() {
 
 // This tree's console program, or the one MORVANE_CONFIG_PATH names.
 std::string configProgram() {
-  char path[MAX_PATH] = {};
-  const DWORD length = GetEnvironmentVariableA("MORVANE_CONFIG_PATH", path, MAX_PATH);
-  return length > 0 && length < MAX_PATH ? std::string(path) : std::string(MORVANE_CONFIG_PATH);
+  return pathFromEnvironmentOr("MORVANE_CONFIG_PATH", MORVANE_CONFIG_PATH);
 }
 
 // The two settings no control holds, and the buttons that step through their values.

@@ -201,3 +201,11 @@ bool is32BitProgram(const std::string& path) {
 bool runsEmulated(const std::string& path) {
   return is32BitProgram(path) && GetEnvironmentVariableA("MORVANE_I386_EMULATED", nullptr, 0) > 0;
 }
+
+std::string pathFromEnvironmentOr(const char* name, const char* builtIn) {
+  char value[MAX_PATH] = {};
+  const DWORD length = GetEnvironmentVariableA(name, value, MAX_PATH);
+  std::string path = length > 0 && length < MAX_PATH ? value : builtIn;
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return path;
+}

@@ -52,6 +52,10 @@ std::string readWholeFile(const std::string& path);
 // Names of the directory's entries, sorted, one a line, "." and ".." left out.
 std::string directoryListing(const std::string& directory = ".");
 
+// The path the environment variable `name` holds, or `builtIn` when it is not set, with
+// backslashes: the build hands paths over with forward slashes.
+std::string pathFromEnvironmentOr(const char* name, const char* builtIn);
+
 // Whether the program is a 32-bit one, which may start slowly, under an emulator.
 bool is32BitProgram(const std::string& path);
 // Whether the program runs under QEMU's user-mode emulation here (the test script says so in
